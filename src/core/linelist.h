@@ -1,0 +1,32 @@
+#pragma once
+
+#include "textencoding.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <vector>
+
+// The lines of a text, in order, duplicates kept. The text is kept once, as it was read, and each
+// line is read in place, so a list of a million lines costs one offset a line beyond the text.
+//
+// Line ends are CR LF, a lone LF and a lone CR; a character 0 ends the text; the last line needs
+// no line end, and a line end at the very end adds no empty line. A text that is UTF-8 loses its
+// byte-order mark.
+class LineList
+{
+public:
+    LineList() = default;
+    explicit LineList(QByteArray text);
+
+    qsizetype count() const { return qsizetype(m_starts.size()); }
+    QByteArrayView at(qsizetype index) const;
+
+    TextEncoding encoding() const { return m_encoding; }
+
+private:
+    QByteArray m_text;
+    qsizetype m_textEnd = 0;
+    std::vector<qsizetype> m_starts;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+};

@@ -1,0 +1,33 @@
+#include "textencoding.h"
+
+#include <QStringDecoder>
+
+TextEncoding encodingOf(QByteArrayView text)
+{
+    return text.isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+QString decodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return QString::fromUtf8(bytes);
+    QStringDecoder windows1252("windows-1252");
+    return windows1252(bytes);
+}
+
+static bool isUtf8Continuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+qsizetype prefixLength(QByteArrayView bytes, qsizetype characters, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252 || bytes.size() <= characters)
+        return std::min(bytes.size(), characters);
+    qsizetype started = 0;
+    for (qsizetype pos = 0; pos < bytes.size(); ++pos) {
+        if (!isUtf8Continuation(bytes[pos]) && started++ == characters)
+            return pos;
+    }
+    return bytes.size();
+}
