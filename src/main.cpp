@@ -1,10 +1,14 @@
 #include "main.h"
 
 #include "application.h"
+#include "capitalsvalidator.h"
 #include "celltable.h"
 #include "datafile.h"
 #include "linelist.h"
+#include "search.h"
 #include "ui_main.h"
+
+#include <QKeyEvent>
 
 // What the grid says when there is no data file: five rows of meaning, the second a spacer.
 static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
@@ -21,6 +25,8 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFormMai
     ui->setupUi(this);
     ui->SG->setColumnWidth(0, AcronymColumnWidth);
     ui->SG->setColumnWidth(1, MeaningColumnWidth);
+    ui->Edit1->setValidator(new CapitalsValidator(ui->Edit1));
+    ui->Edit1->installEventFilter(this);
     try {
         FormCreate();
     } catch (const std::exception &error) {
@@ -56,4 +62,71 @@ void TFormMain::FillGrid(LineList &list)
     ui->SG->setRowCount(int(list.count()));
     ui->SG->setCells(CellTable(std::exchange(list, {})));
     ui->SG->setSelectedRow(0);
+}
+
+// The search box's keys: Up, Down, Page Up and Page Down move the grid's selection, Enter searches.
+bool TFormMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Edit1 && event->type() == QEvent::KeyPress) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (Edit1KeyDown(key.key()))
+            return true;
+        Edit1KeyPress(key);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormMain::Edit1KeyPress(const QKeyEvent &key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    if (enter && !ui->Edit1->text().isEmpty())
+        FindNext();
+}
+
+// Moves the selection by a row or a page, within the grid; returns whether the key is kept from
+// the box. A page is one row less than the rows fully visible, so the row last visible before a
+// Page Down stays visible after it.
+bool TFormMain::Edit1KeyDown(int key)
+{
+    const int page = ui->SG->visibleRowCount() - 1;
+    int row = ui->SG->selectedRow();
+    switch (key) {
+    case Qt::Key_Down:
+        row += 1;
+        break;
+    case Qt::Key_Up:
+        row -= 1;
+        break;
+    case Qt::Key_PageDown:
+        row += page;
+        break;
+    case Qt::Key_PageUp:
+        row -= page;
+        break;
+    default:
+        return false;
+    }
+    ui->SG->setSelectedRow(std::clamp(row, 0, ui->SG->rowCount() - 1));
+    return key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// Selects the next row, after the selected one and wrapping around, whose acronym begins with the
+// search text; the selected row itself is never tried.
+void TFormMain::FindNext()
+{
+    const std::optional<QByteArray> key = searchKey(ui->Edit1->text(), ui->SG->cells().encoding());
+    if (!key)
+        return;
+    const CellTable &cells = ui->SG->cells();
+    const auto matches
+            = [&](int row) { return row < cells.count() && cells.acronymBeginsWith(row, *key); };
+    const int start = ui->SG->selectedRow();
+    const int last = ui->SG->rowCount() - 1;
+    const auto next = [last](int row) { return row + 1 > last ? 0 : row + 1; };
+    for (int row = next(start); row != start; row = next(row)) {
+        if (matches(row)) {
+            ui->SG->setSelectedRow(row);
+            return;
+        }
+    }
 }

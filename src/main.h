@@ -5,13 +5,14 @@
 #include <memory>
 
 class LineList;
+class QKeyEvent;
 
 namespace Ui {
 class TFormMain;
 }
 
-// The main window: the acronyms of the data file in a grid, and a status bar that reports on the
-// data file.
+// The main window: the acronyms of the data file in a grid, a search box that moves the grid's
+// selection, and a status bar that reports on the data file.
 class TFormMain : public QMainWindow
 {
     Q_OBJECT
@@ -20,10 +21,17 @@ public:
     explicit TFormMain(QWidget *parent = nullptr);
     ~TFormMain() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void FormCreate();
     void LoadDataFile(LineList &list, const QString &path);
     void FillGrid(LineList &list);
+
+    void Edit1KeyPress(const QKeyEvent &key);
+    bool Edit1KeyDown(int key);
+    void FindNext();
 
     std::unique_ptr<Ui::TFormMain> ui;
 };

@@ -1,5 +1,7 @@
 #include "celltable.h"
 
+#include "search.h"
+
 static constexpr qsizetype MaxMeaningCharacters = 255;
 
 static const QByteArrayView ErrorAcronym = "ERROR";
@@ -30,6 +32,14 @@ QByteArrayView CellTable::acronymBytes(qsizetype row) const
     if (cells.meaningLength == ErrorRow)
         return ErrorAcronym;
     return m_lines.at(row).first(qsizetype(cells.acronymLength));
+}
+
+bool CellTable::acronymBeginsWith(qsizetype row, QByteArrayView key) const
+{
+    const Row &cells = m_rows[size_t(row)];
+    if (cells.meaningLength == ErrorRow)
+        return beginsWith(ErrorAcronym, key);
+    return beginsWith(QByteArrayView(m_lines.lineStart(row), qsizetype(cells.acronymLength)), key);
 }
 
 QByteArrayView CellTable::meaningBytes(qsizetype row) const

@@ -30,6 +30,8 @@ public:
     qsizetype count() const { return m_lines.count(); }
     QByteArrayView acronymBytes(qsizetype row) const;
     QByteArrayView meaningBytes(qsizetype row) const;
+    // Whether the acronym begins with the key, in place: see beginsWith().
+    bool acronymBeginsWith(qsizetype row, QByteArrayView key) const;
     QString acronym(qsizetype row) const;
     QString meaning(qsizetype row) const;
     TextEncoding encoding() const { return m_lines.encoding(); }

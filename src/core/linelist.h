@@ -21,6 +21,11 @@ public:
 
     qsizetype count() const { return qsizetype(m_starts.size()); }
     QByteArrayView at(qsizetype index) const;
+    // Where the line begins, without looking for its end.
+    const char *lineStart(qsizetype index) const
+    {
+        return m_text.constData() + m_starts[size_t(index)];
+    }
 
     TextEncoding encoding() const { return m_encoding; }
 

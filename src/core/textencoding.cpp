@@ -15,6 +15,14 @@ QString decodeText(QByteArrayView bytes, TextEncoding encoding)
     return windows1252(bytes);
 }
 
+QByteArray encodeText(const QString &text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    QStringEncoder windows1252("windows-1252");
+    return windows1252(text);
+}
+
 static bool isUtf8Continuation(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;

@@ -10,6 +10,7 @@ enum class TextEncoding { Utf8, Windows1252 };
 TextEncoding encodingOf(QByteArrayView text);
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding);
+QByteArray encodeText(const QString &text, TextEncoding encoding);
 
 // The number of bytes that hold the first `characters` characters of `bytes` (all of them when
 // there are fewer); a character is never split.

@@ -1,0 +1,58 @@
+// Enter in the search box when no row matches, so that every row of the grid is tried, beside a
+// plain memchr pass over the same bytes.
+
+#include "datafile.h"
+#include "datafiles.h"
+#include "main.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+
+static constexpr int Lines = 1'000'000;
+
+// The main window reads the data file beside this executable: make it the generated one.
+static void placeDataFile()
+{
+    const QString beside = dataFilePath(QCoreApplication::applicationFilePath());
+    QFile::remove(beside);
+    if (!QFile::link(generatedDataFile(Lines), beside))
+        qFatal("cannot link %s", qPrintable(beside));
+}
+
+static void noMatchEnter(benchmark::State &state)
+{
+    placeDataFile();
+    TFormMain form;
+    auto *edit = form.findChild<QLineEdit *>("Edit1");
+    edit->setText(QStringLiteral("NOSUCHACRONYM"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    for (auto _ : state)
+        QApplication::sendEvent(edit, &enter);
+    state.SetItemsProcessed(int64_t(state.iterations()) * Lines);
+    QFile::remove(dataFilePath(QCoreApplication::applicationFilePath()));
+}
+
+static void memchrPass(benchmark::State &state)
+{
+    const QByteArray bytes = readDataFile(generatedDataFile(Lines));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::memchr(bytes.constData(), '\x01', size_t(bytes.size())));
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+
+BENCHMARK(noMatchEnter)->Unit(benchmark::kMillisecond);
+BENCHMARK(memchrPass)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

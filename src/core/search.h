@@ -1,0 +1,26 @@
+#pragma once
+
+#include "textencoding.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The search text as bytes in the cells' encoding, to compare with cells in place; nothing when a
+// character of it has no such bytes, so that no cell can begin with it.
+std::optional<QByteArray> searchKey(const QString &searchText, TextEncoding encoding);
+
+// Whether the acronym begins with the key, the letters a to z of the acronym taken as capitals and
+// every other byte as it is.
+inline bool beginsWith(QByteArrayView acronym, QByteArrayView key)
+{
+    const auto capital = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    if (acronym.size() < key.size())
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        if (capital(acronym[i]) != key[i])
+            return false;
+    }
+    return true;
+}
