@@ -2,38 +2,50 @@
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -s "${program_log:-}" ]; then
+        echo "The program printed:" >&2
+        cat "$program_log" >&2
+    fi
     exit 1
 }
 
+# Starts Xvfb on a display number it picks itself, free at that moment, and waits until it takes
+# clients.
 start_x() {
-    for display in $(seq 90 140); do
-        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] && continue
-        Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        DISPLAY=":$display"
-        export DISPLAY
-        for _ in $(seq 50); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.1
-        done
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        if grep -q '^[0-9]' "$display_file"; then
+            DISPLAY=":$(head -n 1 "$display_file")"
+            export DISPLAY
+            rm -f "$display_file"
+            return 0
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
     done
-    fail "no X server would start"
+    fail "Xvfb would not start"
 }
 
 stop_x() {
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+    if [ -n "${xvfb_pid:-}" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
     return 0
 }
 
-# Starts a program in the background; its pid is in program_pid.
+# Starts a program in the background; its pid is in program_pid, its output in program_log.
 start_program() {
-    QT_QPA_PLATFORM=xcb "$@" >/dev/null 2>&1 &
+    program_log=$(mktemp)
+    QT_QPA_PLATFORM=xcb "$@" >"$program_log" 2>&1 &
     program_pid=$!
 }
 
 stop_program() {
     [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
+    [ -n "${program_log:-}" ] && rm -f "$program_log"
     return 0
 }
 
