@@ -1,3 +1,4 @@
+#include "about.h"
 #include "application.h"
 #include "main.h"
 
@@ -5,6 +6,7 @@ int main(int argc, char *argv[])
 {
     Application app(argc, argv);
     TFormMain FormMain;
+    TFormAbout FormAbout;
     FormMain.show();
     return app.exec();
 }

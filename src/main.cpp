@@ -4,11 +4,15 @@
 #include "capitalsvalidator.h"
 #include "celltable.h"
 #include "datafile.h"
+#include "fonts.h"
 #include "linelist.h"
 #include "search.h"
 #include "ui_main.h"
 
 #include <QKeyEvent>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QStyle>
 
 // What the grid says when there is no data file: five rows of meaning, the second a spacer.
 static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
@@ -20,9 +24,26 @@ static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
 static constexpr int AcronymColumnWidth = 89;
 static constexpr int MeaningColumnWidth = 419;
 
+// The icons live in this library; a program that links it needs them registered.
+static void registerIcons()
+{
+    Q_INIT_RESOURCE(glosk);
+}
+
+static QFont formFont()
+{
+    QFont font = familyOrSansSerif(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    return font;
+}
+
 TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFormMain)
 {
+    registerIcons();
+    setFont(formFont());
     ui->setupUi(this);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen()->availableGeometry()));
     ui->SG->setColumnWidth(0, AcronymColumnWidth);
     ui->SG->setColumnWidth(1, MeaningColumnWidth);
     ui->Edit1->setValidator(new CapitalsValidator(ui->Edit1));
@@ -62,6 +83,17 @@ void TFormMain::FillGrid(LineList &list)
     ui->SG->setRowCount(int(list.count()));
     ui->SG->setCells(CellTable(std::exchange(list, {})));
     ui->SG->setSelectedRow(0);
+}
+
+// A control's hint shows in status panel 0 while the mouse is over it; Qt sends an empty one when
+// the mouse is over a control without a hint.
+bool TFormMain::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        ui->StatusBar1->setPanelText(0, static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 // The search box's keys: Up, Down, Page Up and Page Down move the grid's selection, Enter searches.

@@ -22,6 +22,7 @@ public:
     ~TFormMain() override;
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -34,3 +34,25 @@ build() {
     cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$build_dir"
 }
+
+# Runs the built Glosk under Xvfb and saves a picture of its window; text given after the file's
+# name is typed into the search box and entered first.
+screenshot_window() {
+    local picture=$1 search=${2:-}
+    . "$root/scripts/lib/xsession.sh"
+    trap 'stop_program; stop_x' EXIT
+    start_x
+    start_program "$build_dir/glosk"
+    window=$(wait_for_window '^Glosk$') || fail "Glosk's window did not come up"
+    sleep 1
+    if [ -n "$search" ]; then
+        xdotool windowfocus --sync "$window"
+        xdotool type "$search"
+        xdotool key Return
+        sleep 0.5
+    fi
+    import -window "$window" "$picture"
+    stop_program
+    stop_x
+    trap - EXIT
+}

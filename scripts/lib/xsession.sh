@@ -52,7 +52,7 @@ stop_program() {
 # Prints the id of the program's visible window whose caption matches the pattern.
 wait_for_window() {
     for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | head -n 1)
+        window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | head -n 1)
         [ -n "$window" ] && { echo "$window"; return 0; }
         kill -0 "$program_pid" 2>/dev/null || return 1
         sleep 0.1

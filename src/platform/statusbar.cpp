@@ -9,6 +9,7 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent)
     for (QLabel *&panel : m_panels) {
         panel = new QLabel(this);
         panel->setTextFormat(Qt::PlainText);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     }
     m_panels[0]->setFixedWidth(FirstPanelWidth);
     addWidget(m_panels[0]);

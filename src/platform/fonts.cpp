@@ -1,0 +1,11 @@
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+QFont familyOrSansSerif(const QString &family)
+{
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
+        return QFont(family);
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+}
