@@ -1,18 +1,19 @@
 #include "main.h"
 
+#include "about.h"
 #include "application.h"
 #include "capitalsvalidator.h"
 #include "celltable.h"
 #include "datafile.h"
 #include "fonts.h"
+#include "icons.h"
 #include "linelist.h"
+#include "placement.h"
 #include "search.h"
 #include "ui_main.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStatusTipEvent>
-#include <QStyle>
 
 // What the grid says when there is no data file: five rows of meaning, the second a spacer.
 static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
@@ -23,12 +24,6 @@ static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
 
 static constexpr int AcronymColumnWidth = 89;
 static constexpr int MeaningColumnWidth = 419;
-
-// The icons live in this library; a program that links it needs them registered.
-static void registerIcons()
-{
-    Q_INIT_RESOURCE(glosk);
-}
 
 static QFont formFont()
 {
@@ -42,8 +37,9 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFormMai
     registerIcons();
     setFont(formFont());
     ui->setupUi(this);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen()->availableGeometry()));
+    centreOnScreen(this);
+    connect(ui->btnInfo, &QToolButton::clicked, this, &TFormMain::btnInfoClick);
+    connect(ui->btnHelp, &QToolButton::clicked, this, &TFormMain::btnHelpClick);
     ui->SG->setColumnWidth(0, AcronymColumnWidth);
     ui->SG->setColumnWidth(1, MeaningColumnWidth);
     ui->Edit1->setValidator(new CapitalsValidator(ui->Edit1));
@@ -83,6 +79,21 @@ void TFormMain::FillGrid(LineList &list)
     ui->SG->setRowCount(int(list.count()));
     ui->SG->setCells(CellTable(std::exchange(list, {})));
     ui->SG->setSelectedRow(0);
+}
+
+void TFormMain::setFormAbout(TFormAbout *dialog)
+{
+    m_formAbout = dialog;
+}
+
+void TFormMain::btnInfoClick()
+{
+    m_formAbout->ShowInfo();
+}
+
+void TFormMain::btnHelpClick()
+{
+    m_formAbout->ShowHelp();
 }
 
 // A control's hint shows in status panel 0 while the mouse is over it; Qt sends an empty one when

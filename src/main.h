@@ -5,6 +5,7 @@
 #include <memory>
 
 class LineList;
+class TFormAbout;
 class QKeyEvent;
 
 namespace Ui {
@@ -21,6 +22,9 @@ public:
     explicit TFormMain(QWidget *parent = nullptr);
     ~TFormMain() override;
 
+    // The dialog that the Info and Help buttons show.
+    void setFormAbout(TFormAbout *dialog);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -34,5 +38,9 @@ private:
     bool Edit1KeyDown(int key);
     void FindNext();
 
+    void btnInfoClick();
+    void btnHelpClick();
+
     std::unique_ptr<Ui::TFormMain> ui;
+    TFormAbout *m_formAbout = nullptr;
 };

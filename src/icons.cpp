@@ -1,0 +1,8 @@
+#include "icons.h"
+
+#include <QtGlobal>
+
+void registerIcons()
+{
+    Q_INIT_RESOURCE(glosk);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the icons built into this library; a form calls it before it loads any of them.
+void registerIcons();
