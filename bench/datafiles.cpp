@@ -6,7 +6,7 @@
 
 #include <random>
 
-static QByteArray generatedText(int lines)
+QByteArray generatedText(int lines)
 {
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> letter('A', 'Z');

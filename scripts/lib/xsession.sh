@@ -10,10 +10,11 @@ fail() {
 }
 
 # Starts Xvfb on a display number it picks itself, free at that moment, and waits until it takes
-# clients.
+# clients. Without -noreset the server resets whenever its last client leaves, and a program that
+# connects meanwhile is refused.
 start_x() {
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         if grep -q '^[0-9]' "$display_file"; then

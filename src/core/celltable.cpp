@@ -1,5 +1,6 @@
 #include "celltable.h"
 
+#include "hugepages.h"
 #include "search.h"
 
 static constexpr qsizetype MaxMeaningCharacters = 255;
@@ -19,6 +20,7 @@ LineCells readCells(QByteArrayView line, TextEncoding encoding)
 CellTable::CellTable(LineList lines) : m_lines(std::move(lines))
 {
     m_rows.reserve(size_t(m_lines.count()));
+    adviseHugePages(m_rows.data(), m_rows.capacity() * sizeof(Row));
     for (qsizetype i = 0; i < m_lines.count(); ++i) {
         const LineCells cells = readCells(m_lines.at(i), m_lines.encoding());
         const quint64 meaningLength = cells.hasSeparator ? quint64(cells.meaningLength) : ErrorRow;

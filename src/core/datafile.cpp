@@ -1,6 +1,7 @@
 #include "datafile.h"
 
 #include "apperror.h"
+#include "hugepages.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,7 @@ QByteArray readDataFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Cannot open file %1").arg(path));
     QByteArray bytes(file.size(), Qt::Uninitialized);
+    adviseHugePages(bytes.data(), size_t(bytes.size()));
     const qint64 read = file.read(bytes.data(), bytes.size());
     if (read < 0)
         throw AppError(QStringLiteral("Cannot read file %1").arg(path));

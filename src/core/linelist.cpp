@@ -1,11 +1,39 @@
 #include "linelist.h"
 
+#include "hugepages.h"
+
+#include <algorithm>
 #include <cstring>
 
-static bool isLineEnd(char c)
+// Finds where lines end. memchr looks for each kind of line end and what it found is kept until the
+// scan passes it, so a text that holds no CR, say, is searched for one only once.
+class LineEndFinder
 {
-    return c == '\n' || c == '\r';
-}
+public:
+    LineEndFinder(const char *data, qsizetype end) : m_data(data), m_end(end) { }
+
+    // The first CR or LF at or after `from`, or the end of the text.
+    qsizetype next(qsizetype from)
+    {
+        if (m_nextLf < from)
+            m_nextLf = find(from, '\n');
+        if (m_nextCr < from)
+            m_nextCr = find(from, '\r');
+        return std::min(m_nextLf, m_nextCr);
+    }
+
+private:
+    qsizetype find(qsizetype from, char c) const
+    {
+        const void *hit = std::memchr(m_data + from, c, size_t(m_end - from));
+        return hit ? static_cast<const char *>(hit) - m_data : m_end;
+    }
+
+    const char *m_data;
+    qsizetype m_end;
+    qsizetype m_nextLf = -1;
+    qsizetype m_nextCr = -1;
+};
 
 static qsizetype endOfText(const QByteArray &text)
 {
@@ -23,24 +51,35 @@ static qsizetype byteOrderMarkLength(QByteArrayView text, TextEncoding encoding)
 template<typename Visitor>
 static void forEachLineStart(const char *data, qsizetype begin, qsizetype end, Visitor visit)
 {
+    LineEndFinder lineEnds(data, end);
     qsizetype pos = begin;
     while (pos < end) {
         visit(pos);
-        while (pos < end && !isLineEnd(data[pos]))
-            ++pos;
+        pos = lineEnds.next(pos);
         if (pos < end)
             pos += (data[pos] == '\r' && pos + 1 < end && data[pos + 1] == '\n') ? 2 : 1;
     }
 }
 
-// Counts the lines first, so that the offsets take just the memory they need.
+// Moves the offsets to a block twice as large, on huge pages; filled as lines turn up, the
+// offsets of a million lines are then written once and copied a few times in bulk.
+static void growOnHugePages(std::vector<qsizetype> &starts)
+{
+    std::vector<qsizetype> larger;
+    larger.reserve(std::max<size_t>(4096, 2 * starts.capacity()));
+    adviseHugePages(larger.data(), larger.capacity() * sizeof(qsizetype));
+    larger.assign(starts.cbegin(), starts.cend());
+    starts.swap(larger);
+}
+
 static std::vector<qsizetype> lineStarts(const char *data, qsizetype begin, qsizetype end)
 {
-    size_t count = 0;
-    forEachLineStart(data, begin, end, [&count](qsizetype) { ++count; });
     std::vector<qsizetype> starts;
-    starts.reserve(count);
-    forEachLineStart(data, begin, end, [&starts](qsizetype start) { starts.push_back(start); });
+    forEachLineStart(data, begin, end, [&starts](qsizetype start) {
+        if (starts.size() == starts.capacity())
+            growOnHugePages(starts);
+        starts.push_back(start);
+    });
     return starts;
 }
 

@@ -1,9 +1,11 @@
-// Enter in the search box when no row matches, so that every row of the grid is tried, beside a
-// plain memchr pass over the same bytes.
+// The main window's grid with a million rows: Enter in the search box when no row matches, so that
+// every row is tried (beside a plain memchr pass over the same bytes), and jumps between the
+// grid's first and last rows, repainted.
 
 #include "datafile.h"
 #include "datafiles.h"
 #include "main.h"
+#include "stringgrid.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,6 +39,25 @@ static void noMatchEnter(benchmark::State &state)
     QFile::remove(dataFilePath(QCoreApplication::applicationFilePath()));
 }
 
+static void ctrlEndAndHome(benchmark::State &state)
+{
+    placeDataFile();
+    TFormMain form;
+    form.show();
+    auto *grid = form.findChild<StringGrid *>("SG");
+    grid->setFocus();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        for (const auto key : {Qt::Key_End, Qt::Key_Home}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+            QApplication::sendEvent(grid, &press);
+            grid->viewport()->repaint();
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * 2);
+    QFile::remove(dataFilePath(QCoreApplication::applicationFilePath()));
+}
+
 static void memchrPass(benchmark::State &state)
 {
     const QByteArray bytes = readDataFile(generatedDataFile(Lines));
@@ -47,6 +68,7 @@ static void memchrPass(benchmark::State &state)
 
 BENCHMARK(noMatchEnter)->Unit(benchmark::kMillisecond);
 BENCHMARK(memchrPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(ctrlEndAndHome)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
