@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "about.h"
+#include "apperror.h"
 #include "application.h"
 #include "capitalsvalidator.h"
 #include "celltable.h"
@@ -70,7 +71,11 @@ void TFormMain::LoadDataFile(LineList &list, const QString &path)
         return;
     }
     ui->StatusBar1->setPanelText(1, dataFileReport(entry.lastWritten));
-    list = LineList(readDataFile(path));
+    list = LineList(readDataFile(path), ui->SG->maxRowCount());
+    if (!list.holdsAllLines())
+        throw AppError(QStringLiteral("File %1 has more than %2 lines")
+                               .arg(path)
+                               .arg(ui->SG->maxRowCount()));
 }
 
 // The grid takes the lines over and the list is left empty.

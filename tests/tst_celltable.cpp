@@ -14,6 +14,7 @@ private slots:
     void cutsTheMeaningAt255Characters_data();
     void cutsTheMeaningAt255Characters();
     void keepsEveryLineInOrder();
+    void keepsAByteOrderMarkInsideTheText();
 };
 
 void CellTableTest::readsALineIntoCells_data()
@@ -86,6 +87,15 @@ void CellTableTest::keepsEveryLineInOrder()
     const QStringList acronyms{table.acronym(0), table.acronym(1), table.acronym(2),
                                table.acronym(3)};
     QCOMPARE(acronyms, (QStringList{"B", "A", "B", "ERROR"}));
+}
+
+void CellTableTest::keepsAByteOrderMarkInsideTheText()
+{
+    const CellTable table(LineList("\xEF\xBB\xBF"
+                                   "A;1\r\n"
+                                   "\xEF\xBB\xBF\xC3\x89;2\r\n"));
+    QCOMPARE(table.acronym(0), u"A"_s);
+    QCOMPARE(table.acronym(1), u"\uFEFFÉ"_s);
 }
 
 QTEST_GUILESS_MAIN(CellTableTest)

@@ -5,7 +5,7 @@ build_dir="$root/build"
 
 build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core"
 x_packages="xvfb xauth x11-utils xdotool imagemagick"
-test_packages="$x_packages libbenchmark-dev"
+test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -29,10 +29,17 @@ ensure_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# Configures the build folder when it is new and builds everything; extra CMake options may follow.
+# Configures a build folder and builds in it; CMake options may follow the folder.
+build_in() {
+    local folder=$1
+    shift
+    cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$folder"
+}
+
+# The build that scripts/run starts and the tests test.
 build() {
-    cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$build_dir"
+    build_in "$build_dir" "$@"
 }
 
 # Runs the built Glosk under Xvfb and saves a picture of its window; text given after the file's

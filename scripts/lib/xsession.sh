@@ -31,10 +31,9 @@ start_x() {
 
 stop_x() {
     if [ -n "${xvfb_pid:-}" ]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
     fi
-    return 0
 }
 
 # Starts a program in the background; its pid is in program_pid, its output in program_log.
@@ -45,9 +44,12 @@ start_program() {
 }
 
 stop_program() {
-    [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null
-    [ -n "${program_log:-}" ] && rm -f "$program_log"
-    return 0
+    if [ -n "${program_pid:-}" ]; then
+        kill "$program_pid" 2>/dev/null || true
+    fi
+    if [ -n "${program_log:-}" ]; then
+        rm -f "$program_log"
+    fi
 }
 
 # Prints the id of the program's visible window whose caption matches the pattern.

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 
 static qsizetype nameStart(const QString &path, QStringView delimiters)
 {
@@ -61,18 +63,42 @@ DataFileEntry lookUpDataFile(const QString &path)
     return {true, lastWritten.isValid() ? lastWritten : QDateTime::fromSecsSinceEpoch(0)};
 }
 
-// Reads as many bytes as the file holds when opened, into a buffer of just that size.
+static constexpr qsizetype ReadChunk = 16 * 1024 * 1024;
+
+static QByteArray bufferFor(qint64 size, const QString &path)
+{
+    try {
+        QByteArray buffer(size, Qt::Uninitialized);
+        adviseHugePages(buffer.data(), size_t(buffer.size()));
+        return buffer;
+    } catch (const std::bad_alloc &) {
+        throw AppError(QStringLiteral("Not enough memory to read file %1").arg(path));
+    }
+}
+
+// Reads the bytes the file holds when opened, a chunk at a time, and stops after a chunk that holds
+// a character 0: the text ends there, so a large file of zeros is not read to its end. A file that
+// grows meanwhile is read to its size at opening; one that shrinks, to its new end.
 QByteArray readDataFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Cannot open file %1").arg(path));
-    QByteArray bytes(file.size(), Qt::Uninitialized);
-    adviseHugePages(bytes.data(), size_t(bytes.size()));
-    const qint64 read = file.read(bytes.data(), bytes.size());
-    if (read < 0)
-        throw AppError(QStringLiteral("Cannot read file %1").arg(path));
-    bytes.truncate(read);
+    QByteArray bytes = bufferFor(file.size(), path);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        char *chunk = bytes.data() + filled;
+        const qint64 read = file.read(chunk, std::min(ReadChunk, bytes.size() - filled));
+        if (read < 0)
+            throw AppError(QStringLiteral("Cannot read file %1").arg(path));
+        filled += read;
+        if (read == 0 || std::memchr(chunk, '\0', size_t(read)))
+            break;
+    }
+    if (filled < bytes.size()) {
+        bytes.truncate(filled);
+        bytes.squeeze();
+    }
     return bytes;
 }
 

@@ -30,7 +30,8 @@ struct DataFileEntry
 
 DataFileEntry lookUpDataFile(const QString &path);
 
-// All bytes of the file; raises AppError when it can't be opened or read.
+// The bytes of the file, up to where a character 0 ends its text; raises AppError when it can't
+// be opened or read.
 QByteArray readDataFile(const QString &path);
 
 // "Datafile: " and the date the file was last written, in the locale's short date format.

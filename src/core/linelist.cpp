@@ -47,18 +47,21 @@ static qsizetype byteOrderMarkLength(QByteArrayView text, TextEncoding encoding)
     return hasMark ? 3 : 0;
 }
 
-// Calls `visit` with the offset of each line's first byte, in order.
+// Calls `visit` with the offset of each line's first byte, in order, while it returns true;
+// returns whether every line was visited.
 template<typename Visitor>
-static void forEachLineStart(const char *data, qsizetype begin, qsizetype end, Visitor visit)
+static bool forEachLineStart(const char *data, qsizetype begin, qsizetype end, Visitor visit)
 {
     LineEndFinder lineEnds(data, end);
     qsizetype pos = begin;
     while (pos < end) {
-        visit(pos);
+        if (!visit(pos))
+            return false;
         pos = lineEnds.next(pos);
         if (pos < end)
             pos += (data[pos] == '\r' && pos + 1 < end && data[pos + 1] == '\n') ? 2 : 1;
     }
+    return true;
 }
 
 // Moves the offsets to a block twice as large, on huge pages; filled as lines turn up, the
@@ -72,22 +75,27 @@ static void growOnHugePages(std::vector<qsizetype> &starts)
     starts.swap(larger);
 }
 
-static std::vector<qsizetype> lineStarts(const char *data, qsizetype begin, qsizetype end)
+// The offsets of the first `limit` lines; returns whether there were no more.
+static bool findLineStarts(const char *data, qsizetype begin, qsizetype end, qsizetype limit,
+                           std::vector<qsizetype> &starts)
 {
-    std::vector<qsizetype> starts;
-    forEachLineStart(data, begin, end, [&starts](qsizetype start) {
+    return forEachLineStart(data, begin, end, [&starts, limit](qsizetype start) {
+        if (qsizetype(starts.size()) == limit)
+            return false;
         if (starts.size() == starts.capacity())
             growOnHugePages(starts);
         starts.push_back(start);
+        return true;
     });
-    return starts;
 }
 
-LineList::LineList(QByteArray text) : m_text(std::move(text)), m_textEnd(endOfText(m_text))
+LineList::LineList(QByteArray text, qsizetype lineLimit)
+    : m_text(std::move(text)), m_textEnd(endOfText(m_text))
 {
     const QByteArrayView kept(m_text.constData(), m_textEnd);
     m_encoding = encodingOf(kept);
-    m_starts = lineStarts(m_text.constData(), byteOrderMarkLength(kept, m_encoding), m_textEnd);
+    m_holdsAllLines = findLineStarts(m_text.constData(), byteOrderMarkLength(kept, m_encoding),
+                                     m_textEnd, lineLimit, m_starts);
 }
 
 // A line runs from its start to the next line's start, less the one line end between them.

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <limits>
 #include <vector>
 
 // The lines of a text, in order, duplicates kept. The text is kept once, as it was read, and each
@@ -16,10 +17,14 @@
 class LineList
 {
 public:
+    static constexpr qsizetype NoLimit = std::numeric_limits<qsizetype>::max();
+
     LineList() = default;
-    explicit LineList(QByteArray text);
+    // Keeps at most `lineLimit` lines; holdsAllLines() tells whether the text had more.
+    explicit LineList(QByteArray text, qsizetype lineLimit = NoLimit);
 
     qsizetype count() const { return qsizetype(m_starts.size()); }
+    bool holdsAllLines() const { return m_holdsAllLines; }
     QByteArrayView at(qsizetype index) const;
     // Where the line begins, without looking for its end.
     const char *lineStart(qsizetype index) const
@@ -34,4 +39,5 @@ private:
     qsizetype m_textEnd = 0;
     std::vector<qsizetype> m_starts;
     TextEncoding m_encoding = TextEncoding::Utf8;
+    bool m_holdsAllLines = true;
 };

@@ -9,8 +9,10 @@ TextEncoding encodingOf(QByteArrayView text)
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding)
 {
+    // A byte-order mark inside the text is a character of a cell (the file's own was dropped).
     if (encoding == TextEncoding::Utf8)
-        return QString::fromUtf8(bytes);
+        return QStringDecoder(QStringConverter::Utf8,
+                              QStringConverter::Flag::ConvertInitialBom)(bytes);
     QStringDecoder windows1252("windows-1252");
     return windows1252(bytes);
 }

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <limits>
 
 // The selection keeps the highlight colours while another control has the focus.
 static QPalette withActiveHighlight(QPalette palette)
@@ -30,6 +31,11 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new String
 int StringGrid::rowCount() const
 {
     return m_model->rowCount();
+}
+
+int StringGrid::maxRowCount() const
+{
+    return std::numeric_limits<int>::max() / verticalHeader()->defaultSectionSize();
 }
 
 void StringGrid::setRowCount(int count)

@@ -17,6 +17,8 @@ public:
 
     // Never below 1: setting less gives 1. A new grid has 5 empty rows.
     int rowCount() const;
+    // The most rows whose total height the view can count in its pixels.
+    int maxRowCount() const;
     void setRowCount(int count);
 
     QString cell(int column, int row) const;

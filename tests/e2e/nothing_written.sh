@@ -1,0 +1,41 @@
+#!/bin/sh
+# Runs the built executable under strace through a start, a search, the help dialog and a close,
+# and checks that it opened nothing for writing and made, renamed or removed no file. Qt's and
+# fontconfig's own caches, the runtime folder Qt makes, and /dev/null do not count.
+set -eu
+executable=$1
+. "$(dirname "$0")/../../scripts/lib/xsession.sh"
+
+folder=$(mktemp -d)
+trap 'stop_program; stop_x; rm -rf "$folder"' EXIT
+cp "$executable" "$folder/glosk"
+printf 'NASA;National Aeronautics and Space Administration\r\nNATO;North Atlantic Treaty Organization\r\n' > "$folder/glosk.dat"
+
+start_x
+calls=openat,open,creat,truncate,ftruncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat
+start_program strace -f -qq -e trace="$calls" -o "$folder/calls.log" "$folder/glosk"
+tracer=$program_pid
+for _ in $(seq 50); do
+    program_pid=$(pgrep -P "$tracer" || true)
+    [ -n "$program_pid" ] && break
+    sleep 0.1
+done
+window=$(wait_for_window '^Glosk$') || fail "no window captioned Glosk came up"
+xdotool windowfocus --sync "$window"
+xdotool type nat
+xdotool key Return
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 50)) $((Y + 18)) click 1
+dialog=$(wait_for_window '^Help$') || fail "the help dialog did not open"
+xdotool windowfocus --sync "$dialog"
+xdotool key Return
+xdotool windowclose "$window" 2>/dev/null || true
+sleep 0.5
+stop_program
+while kill -0 "$tracer" 2>/dev/null; do sleep 0.1; done
+
+writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|truncate\(|rename|unlink|mkdir|link\(|linkat\(' "$folder/calls.log" |
+    grep -v -E '"/dev/null"|fontconfig|/\.cache/|"/tmp/runtime-[^"/]*"' || true)
+[ -z "$writes" ] || fail "Glosk wrote: $writes"
+grep -q 'glosk.dat", O_RDONLY' "$folder/calls.log" || fail "strace saw no read of the data file"
+echo "PASS: nothing was opened for writing"
