@@ -5,7 +5,8 @@ build_dir="$root/build"
 
 build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-dejavu-core"
 x_packages="xvfb xauth x11-utils xdotool imagemagick"
-test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev"
+test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
+    desktop-file-utils dpkg-dev file"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -43,6 +43,27 @@ start_program() {
     program_pid=$!
 }
 
+# Starts a program under strace, which writes the calls named (strace's -e trace=) to a log;
+# program_pid is the program's pid, tracer_pid strace's.
+start_traced_program() {
+    local log=$1 calls=$2
+    shift 2
+    start_program strace -f -qq -e trace="$calls" -o "$log" "$@"
+    tracer_pid=$program_pid
+    for _ in $(seq 50); do
+        program_pid=$(pgrep -P "$tracer_pid" || true)
+        [ -n "$program_pid" ] && return 0
+        sleep 0.1
+    done
+    fail "strace did not start $1"
+}
+
+# Ends the traced program and waits until strace has written all of its log.
+stop_traced_program() {
+    stop_program
+    while kill -0 "$tracer_pid" 2>/dev/null; do sleep 0.1; done
+}
+
 stop_program() {
     if [ -n "${program_pid:-}" ]; then
         kill "$program_pid" 2>/dev/null || true

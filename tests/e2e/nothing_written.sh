@@ -13,13 +13,7 @@ printf 'NASA;National Aeronautics and Space Administration\r\nNATO;North Atlanti
 
 start_x
 calls=openat,open,creat,truncate,ftruncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat
-start_program strace -f -qq -e trace="$calls" -o "$folder/calls.log" "$folder/glosk"
-tracer=$program_pid
-for _ in $(seq 50); do
-    program_pid=$(pgrep -P "$tracer" || true)
-    [ -n "$program_pid" ] && break
-    sleep 0.1
-done
+start_traced_program "$folder/calls.log" "$calls" "$folder/glosk"
 window=$(wait_for_window '^Glosk$') || fail "no window captioned Glosk came up"
 xdotool windowfocus --sync "$window"
 xdotool type nat
@@ -31,8 +25,7 @@ xdotool windowfocus --sync "$dialog"
 xdotool key Return
 xdotool windowclose "$window" 2>/dev/null || true
 sleep 0.5
-stop_program
-while kill -0 "$tracer" 2>/dev/null; do sleep 0.1; done
+stop_traced_program
 
 writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|truncate\(|rename|unlink|mkdir|link\(|linkat\(' "$folder/calls.log" |
     grep -v -E '"/dev/null"|fontconfig|/\.cache/|"/tmp/runtime-[^"/]*"' || true)
