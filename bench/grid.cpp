@@ -69,12 +69,3 @@ static void memchrPass(benchmark::State &state)
 BENCHMARK(noMatchEnter)->Unit(benchmark::kMillisecond);
 BENCHMARK(memchrPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(ctrlEndAndHome)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

@@ -6,7 +6,6 @@
 #include "linelist.h"
 #include "stringgrid.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
@@ -77,12 +76,3 @@ static void gridMemory(benchmark::State &state)
 BENCHMARK(rawRead)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadAndFill)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(gridMemory)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

@@ -36,6 +36,14 @@ stop_x() {
     fi
 }
 
+# Copies an executable as glosk into a new scratch folder, named in folder; when the script ends,
+# the program and the X server are stopped and the folder removed.
+copy_program_to_scratch() {
+    folder=$(mktemp -d)
+    trap 'stop_program; stop_x; rm -rf "$folder"' EXIT
+    cp "$1" "$folder/glosk"
+}
+
 # Starts a program in the background; its pid is in program_pid, its output in program_log.
 start_program() {
     program_log=$(mktemp)

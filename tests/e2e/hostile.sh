@@ -2,13 +2,11 @@
 # Starts the built executable beside the worst data files, and checks each time that its main
 # window comes up within ten seconds.
 set -eu
-executable=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
-folder=$(mktemp -d)
+copy_program_to_scratch "$1"
 writer=""
 trap 'stop_program; stop_x; [ -z "$writer" ] || kill "$writer" 2>/dev/null; rm -rf "$folder"' EXIT
-cp "$executable" "$folder/glosk"
 data="$folder/glosk.dat"
 
 make_data() {

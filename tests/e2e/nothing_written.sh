@@ -3,12 +3,9 @@
 # and checks that it opened nothing for writing and made, renamed or removed no file. Qt's and
 # fontconfig's own caches, the runtime folder Qt makes, and /dev/null do not count.
 set -eu
-executable=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
-folder=$(mktemp -d)
-trap 'stop_program; stop_x; rm -rf "$folder"' EXIT
-cp "$executable" "$folder/glosk"
+copy_program_to_scratch "$1"
 printf 'NASA;National Aeronautics and Space Administration\r\nNATO;North Atlantic Treaty Organization\r\n' > "$folder/glosk.dat"
 
 start_x

@@ -2,12 +2,9 @@
 # Starts the built executable from a scratch folder, with a data file beside it, in a real X
 # server, and checks that its main window comes up with the caption "Glosk".
 set -eu
-executable=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
-folder=$(mktemp -d)
-trap 'stop_program; stop_x; rm -rf "$folder"' EXIT
-cp "$executable" "$folder/glosk"
+copy_program_to_scratch "$1"
 printf 'NASA;National Aeronautics and Space Administration\r\n' > "$folder/glosk.dat"
 
 start_x

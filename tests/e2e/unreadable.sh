@@ -2,12 +2,9 @@
 # Starts the built executable beside a data file it may not read: an error box captioned
 # "Acronym" comes first, and the main window opens once the box is closed.
 set -eu
-executable=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
-folder=$(mktemp -d)
-trap 'stop_program; stop_x; rm -rf "$folder"' EXIT
-cp "$executable" "$folder/glosk"
+copy_program_to_scratch "$1"
 printf 'NASA;National Aeronautics and Space Administration\r\n' > "$folder/glosk.dat"
 chmod 000 "$folder/glosk.dat"
 
