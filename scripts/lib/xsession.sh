@@ -2,6 +2,10 @@
 
 fail() {
     echo "FAIL: $*" >&2
+    if [ -n "${tracer_pid:-}" ]; then
+        echo "Processes under strace (pid $tracer_pid):" >&2
+        ps -o pid,ppid,stat,args --ppid "$tracer_pid" >&2 || true
+    fi
     if [ -s "${program_log:-}" ]; then
         echo "The program printed:" >&2
         cat "$program_log" >&2
@@ -86,7 +90,10 @@ wait_for_window() {
     for _ in $(seq 100); do
         window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | head -n 1)
         [ -n "$window" ] && { echo "$window"; return 0; }
-        kill -0 "$program_pid" 2>/dev/null || return 1
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            echo "The program (pid $program_pid) ended before its window came up." >&2
+            return 1
+        fi
         sleep 0.1
     done
     return 1
