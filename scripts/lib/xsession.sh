@@ -56,18 +56,20 @@ start_program() {
 }
 
 # Starts a program under strace, which writes the calls named (strace's -e trace=) to a log;
-# program_pid is the program's pid, tracer_pid strace's.
+# program_pid is the program's pid, tracer_pid strace's. strace forks short-lived children of its
+# own at start, so the program is the child that bears its name.
 start_traced_program() {
-    local log=$1 calls=$2
+    local log=$1 calls=$2 name
     shift 2
+    name=$(basename "$1")
     start_program strace -f -qq -e trace="$calls" -o "$log" "$@"
     tracer_pid=$program_pid
     for _ in $(seq 50); do
-        program_pid=$(pgrep -P "$tracer_pid" || true)
+        program_pid=$(pgrep -P "$tracer_pid" -x "$name" || true)
         [ -n "$program_pid" ] && return 0
         sleep 0.1
     done
-    fail "strace did not start $1"
+    fail "strace did not start $name"
 }
 
 # Ends the traced program and waits until strace has written all of its log.
