@@ -25,6 +25,8 @@ private slots:
     void keepsAtLeastOneRow();
     void readsCellsNeverSetAsEmpty();
     void selectingTheSelectedRowDoesNothing();
+    void keepsOneRowSelectedWhateverIsClicked_data();
+    void keepsOneRowSelectedWhateverIsClicked();
     void scrollsOnlyAsFarAsNeeded_data();
     void scrollsOnlyAsFarAsNeeded();
     void countsFullyVisibleRows_data();
@@ -105,6 +107,36 @@ void StringGridTest::selectingTheSelectedRowDoesNothing()
     m_grid->setSelectedRow(50);
     QCOMPARE(moves.count(), 0);
     QCOMPARE_NE(m_grid->topRow(), topRow);
+}
+
+void StringGridTest::keepsOneRowSelectedWhateverIsClicked_data()
+{
+    QTest::addColumn<int>("clickedRow");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("another row") << 2 << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("Ctrl on the selected row")
+            << 1 << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("Shift on another row") << 3 << Qt::KeyboardModifiers(Qt::ShiftModifier) << 3;
+    QTest::newRow("below the last row") << -1 << Qt::KeyboardModifiers() << 1;
+}
+
+void StringGridTest::keepsOneRowSelectedWhateverIsClicked()
+{
+    QFETCH(int, clickedRow);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, selected);
+    m_grid->setRowCount(4);
+    m_grid->setCells(numberedRows(4));
+    showWithFullyVisibleRows(14);
+    m_grid->setSelectedRow(1);
+    const QPoint place
+            = clickedRow < 0 ? QPoint(10, m_grid->viewport()->height() - 5)
+                             : m_grid->visualRect(m_grid->model()->index(clickedRow, 0)).center();
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, modifiers, place);
+    QCOMPARE(m_grid->selectedRow(), selected);
+    QCOMPARE(m_grid->selectionModel()->selectedRows(), {m_grid->model()->index(selected, 0)});
 }
 
 void StringGridTest::scrollsOnlyAsFarAsNeeded_data()

@@ -72,6 +72,16 @@ void StringGrid::setSelectedRow(int row)
     scrollTo(index, EnsureVisible);
 }
 
+// One row is always selected: a click beside the rows, or with Ctrl on the selected row, leaves
+// the selection as it is.
+QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex &index,
+                                                                 const QEvent *) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
 // Scrolled to the end, the view shows the last row at its bottom edge and part of a row above the
 // top row.
 int StringGrid::topRow() const

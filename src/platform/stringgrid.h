@@ -34,6 +34,10 @@ public:
     int topRow() const;
     int visibleRowCount() const;
 
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+
 private:
     StringGridModel *m_model;
 };
