@@ -11,13 +11,6 @@
 
 static constexpr int HelpTextHeight = 175;
 
-static QFont arial(int pointSize)
-{
-    QFont font = familyOrSansSerif(QStringLiteral("Arial"));
-    font.setPointSize(pointSize);
-    return font;
-}
-
 TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFormAbout)
 {
     registerIcons();
@@ -38,9 +31,8 @@ void TFormAbout::setUpLooks()
     QFont dialogFont = familyOrSansSerif(QStringLiteral("Arial"));
     dialogFont.setPixelSize(12);
     setFont(dialogFont);
-    ui->Panel1->setFont(arial(8));
-    QFont buttonFont = familyOrSansSerif(QStringLiteral("MS Sans Serif"));
-    buttonFont.setPointSize(8);
+    ui->Panel1->setFont(familyOrSansSerif(QStringLiteral("Arial"), 8));
+    QFont buttonFont = familyOrSansSerif(QStringLiteral("MS Sans Serif"), 8);
     buttonFont.setBold(true);
     ui->btnOK->setFont(buttonFont);
 

@@ -26,17 +26,10 @@ static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
 static constexpr int AcronymColumnWidth = 89;
 static constexpr int MeaningColumnWidth = 419;
 
-static QFont formFont()
-{
-    QFont font = familyOrSansSerif(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    return font;
-}
-
 TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFormMain)
 {
     registerIcons();
-    setFont(formFont());
+    setFont(familyOrSansSerif(QStringLiteral("MS Sans Serif"), 8));
     ui->setupUi(this);
     centreOnScreen(this);
     connect(ui->btnInfo, &QToolButton::clicked, this, &TFormMain::btnInfoClick);

@@ -9,3 +9,10 @@ QFont familyOrSansSerif(const QString &family)
         return QFont(family);
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
 }
+
+QFont familyOrSansSerif(const QString &family, int pointSize)
+{
+    QFont font = familyOrSansSerif(family);
+    font.setPointSize(pointSize);
+    return font;
+}
