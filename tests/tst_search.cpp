@@ -107,6 +107,8 @@ void SearchTest::enterSelectsTheNextMatchingRow_data()
             << QByteArray("UN;a\r\nNA;b\r\n") << 0 << "NAS" << Rows{0};
     QTest::newRow("trailing blank")
             << QByteArray("X;a\r\nNAS;b\r\nNA S;c\r\n") << 0 << "na " << Rows{2, 2};
+    QTest::newRow("separator in the text")
+            << QByteArray("X;a\r\nNA;b;c\r\n") << 0 << "na;b" << Rows{0};
     QTest::newRow("meaning not searched")
             << QByteArray("X;NASA\r\nY;b\r\n") << 0 << "NA" << Rows{0};
     QTest::newRow("empty box") << QByteArray("X;a\r\nNASA;b\r\n") << 0 << "" << Rows{0};

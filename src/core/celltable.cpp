@@ -1,6 +1,5 @@
 #include "celltable.h"
 
-#include "hugepages.h"
 #include "search.h"
 
 static constexpr qsizetype MaxMeaningCharacters = 255;
@@ -17,40 +16,32 @@ LineCells readCells(QByteArrayView line, TextEncoding encoding)
     return {true, separator, prefixLength(meaning, MaxMeaningCharacters, encoding)};
 }
 
-CellTable::CellTable(LineList lines) : m_lines(std::move(lines))
-{
-    m_rows.reserve(size_t(m_lines.count()));
-    adviseHugePages(m_rows.data(), m_rows.capacity() * sizeof(Row));
-    for (qsizetype i = 0; i < m_lines.count(); ++i) {
-        const LineCells cells = readCells(m_lines.at(i), m_lines.encoding());
-        const quint64 meaningLength = cells.hasSeparator ? quint64(cells.meaningLength) : ErrorRow;
-        m_rows.push_back({quint64(cells.acronymLength), meaningLength});
-    }
-}
+CellTable::CellTable(LineList lines) : m_lines(std::move(lines)) { }
 
 QByteArrayView CellTable::acronymBytes(qsizetype row) const
 {
-    const Row &cells = m_rows[size_t(row)];
-    if (cells.meaningLength == ErrorRow)
+    if (!m_lines.holdsSeparator(row))
         return ErrorAcronym;
-    return m_lines.at(row).first(qsizetype(cells.acronymLength));
+    const QByteArrayView line = m_lines.at(row);
+    return line.first(readCells(line, encoding()).acronymLength);
 }
 
+// A key without ";" and line ends that the line's first bytes match lies within the acronym, so
+// the line need not be read into cells to find where the acronym ends.
 bool CellTable::acronymBeginsWith(qsizetype row, QByteArrayView key) const
 {
-    const Row &cells = m_rows[size_t(row)];
-    if (cells.meaningLength == ErrorRow)
+    if (!m_lines.holdsSeparator(row))
         return beginsWith(ErrorAcronym, key);
-    return beginsWith(QByteArrayView(m_lines.lineStart(row), qsizetype(cells.acronymLength)), key);
+    return beginsWith(m_lines.textFrom(row), key);
 }
 
 QByteArrayView CellTable::meaningBytes(qsizetype row) const
 {
-    const Row &cells = m_rows[size_t(row)];
-    if (cells.meaningLength == ErrorRow)
+    if (!m_lines.holdsSeparator(row))
         return ErrorMeaning;
-    return m_lines.at(row).sliced(qsizetype(cells.acronymLength) + 1,
-                                  qsizetype(cells.meaningLength));
+    const QByteArrayView line = m_lines.at(row);
+    const LineCells cells = readCells(line, encoding());
+    return line.sliced(cells.acronymLength + 1, cells.meaningLength);
 }
 
 QString CellTable::acronym(qsizetype row) const

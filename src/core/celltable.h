@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <vector>
-
 // How one line reads as a row: the acronym before the first ";", then the meaning after it, cut
 // to its first 255 characters. A line without ";" is an error row.
 struct LineCells
@@ -18,9 +16,8 @@ struct LineCells
 
 LineCells readCells(QByteArrayView line, TextEncoding encoding);
 
-// The acronym and meaning cells of every line of a line list. The table takes over the list: the
-// cells stay in its text, each row adds only the lengths of its two cells, and a cell is decoded
-// when read.
+// The acronym and meaning cells of every line of a line list. The table takes over the list and
+// adds nothing to it: a line is read into cells, and a cell decoded, only when it is read.
 class CellTable
 {
 public:
@@ -30,23 +27,13 @@ public:
     qsizetype count() const { return m_lines.count(); }
     QByteArrayView acronymBytes(qsizetype row) const;
     QByteArrayView meaningBytes(qsizetype row) const;
-    // Whether the acronym begins with the key, in place: see beginsWith().
+    // Whether the acronym begins with the key, in place: see beginsWith(). The key holds no ";"
+    // and no line end, as searchKey() makes sure.
     bool acronymBeginsWith(qsizetype row, QByteArrayView key) const;
     QString acronym(qsizetype row) const;
     QString meaning(qsizetype row) const;
     TextEncoding encoding() const { return m_lines.encoding(); }
 
 private:
-    // A meaning is at most 255 characters of up to 4 bytes, so 16 bits hold its length, and the
-    // value no meaning reaches marks an error row.
-    static constexpr quint64 ErrorRow = 0xFFFF;
-    struct Row
-    {
-        quint64 acronymLength : 48;
-        quint64 meaningLength : 16;
-    };
-    static_assert(sizeof(Row) == 8);
-
     LineList m_lines;
-    std::vector<Row> m_rows;
 };

@@ -5,34 +5,29 @@
 #include <algorithm>
 #include <cstring>
 
-// Finds where lines end. memchr looks for each kind of line end and what it found is kept until the
-// scan passes it, so a text that holds no CR, say, is searched for one only once.
-class LineEndFinder
+// Finds the places of one byte in a text, in order. What memchr found is kept until the scan
+// passes it, so a byte that is rare in the text costs few calls, and one that is missing, one.
+class ByteFinder
 {
 public:
-    LineEndFinder(const char *data, qsizetype end) : m_data(data), m_end(end) { }
+    ByteFinder(const char *data, qsizetype end, char byte) : m_data(data), m_end(end), m_byte(byte)
+    { }
 
-    // The first CR or LF at or after `from`, or the end of the text.
+    // The first place of the byte at or after `from`, or the end of the text.
     qsizetype next(qsizetype from)
     {
-        if (m_nextLf < from)
-            m_nextLf = find(from, '\n');
-        if (m_nextCr < from)
-            m_nextCr = find(from, '\r');
-        return std::min(m_nextLf, m_nextCr);
+        if (m_next < from) {
+            const void *hit = std::memchr(m_data + from, m_byte, size_t(m_end - from));
+            m_next = hit ? static_cast<const char *>(hit) - m_data : m_end;
+        }
+        return m_next;
     }
 
 private:
-    qsizetype find(qsizetype from, char c) const
-    {
-        const void *hit = std::memchr(m_data + from, c, size_t(m_end - from));
-        return hit ? static_cast<const char *>(hit) - m_data : m_end;
-    }
-
     const char *m_data;
     qsizetype m_end;
-    qsizetype m_nextLf = -1;
-    qsizetype m_nextCr = -1;
+    char m_byte;
+    qsizetype m_next = -1;
 };
 
 static qsizetype endOfText(const QByteArray &text)
@@ -47,62 +42,51 @@ static qsizetype byteOrderMarkLength(QByteArrayView text, TextEncoding encoding)
     return hasMark ? 3 : 0;
 }
 
-// Calls `visit` with the offset of each line's first byte, in order, while it returns true;
-// returns whether every line was visited.
-template<typename Visitor>
-static bool forEachLineStart(const char *data, qsizetype begin, qsizetype end, Visitor visit)
-{
-    LineEndFinder lineEnds(data, end);
-    qsizetype pos = begin;
-    while (pos < end) {
-        if (!visit(pos))
-            return false;
-        pos = lineEnds.next(pos);
-        if (pos < end)
-            pos += (data[pos] == '\r' && pos + 1 < end && data[pos + 1] == '\n') ? 2 : 1;
-    }
-    return true;
-}
-
-// Moves the offsets to a block twice as large, on huge pages; filled as lines turn up, the
-// offsets of a million lines are then written once and copied a few times in bulk.
-static void growOnHugePages(std::vector<qsizetype> &starts)
-{
-    std::vector<qsizetype> larger;
-    larger.reserve(std::max<size_t>(4096, 2 * starts.capacity()));
-    adviseHugePages(larger.data(), larger.capacity() * sizeof(qsizetype));
-    larger.assign(starts.cbegin(), starts.cend());
-    starts.swap(larger);
-}
-
-// The offsets of the first `limit` lines; returns whether there were no more.
-static bool findLineStarts(const char *data, qsizetype begin, qsizetype end, qsizetype limit,
-                           std::vector<qsizetype> &starts)
-{
-    return forEachLineStart(data, begin, end, [&starts, limit](qsizetype start) {
-        if (qsizetype(starts.size()) == limit)
-            return false;
-        if (starts.size() == starts.capacity())
-            growOnHugePages(starts);
-        starts.push_back(start);
-        return true;
-    });
-}
-
 LineList::LineList(QByteArray text, qsizetype lineLimit)
     : m_text(std::move(text)), m_textEnd(endOfText(m_text))
 {
     const QByteArrayView kept(m_text.constData(), m_textEnd);
     m_encoding = encodingOf(kept);
-    m_holdsAllLines = findLineStarts(m_text.constData(), byteOrderMarkLength(kept, m_encoding),
-                                     m_textEnd, lineLimit, m_starts);
+    m_holdsAllLines = splitLines(byteOrderMarkLength(kept, m_encoding), lineLimit);
+}
+
+// Notes the lines from `begin` to the end of the text, at most `lineLimit` of them; returns
+// whether there were no more.
+bool LineList::splitLines(qsizetype begin, qsizetype lineLimit)
+{
+    const char *data = m_text.constData();
+    ByteFinder lf(data, m_textEnd, '\n');
+    ByteFinder cr(data, m_textEnd, '\r');
+    ByteFinder separator(data, m_textEnd, ';');
+    for (qsizetype start = begin; start < m_textEnd;) {
+        if (m_count == lineLimit)
+            return false;
+        const qsizetype end = std::min(lf.next(start), cr.next(start));
+        append({quint64(start), separator.next(start) < end});
+        const bool crLf = end + 1 < m_textEnd && data[end] == '\r' && data[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
+    }
+    return true;
+}
+
+// A text of four blocks or more has its lines on huge pages, which cost far less to fill than
+// small ones; the last block, partly filled, then wastes at most a quarter of the text's size.
+void LineList::append(Line line)
+{
+    if (m_count % LinesPerBlock == 0) {
+        m_blocks.emplace_back(new Block);
+        if (m_textEnd >= 4 * BlockBytes)
+            adviseHugePages(m_blocks.back().get(), sizeof(Block));
+    }
+    m_blocks.back()->lines[m_count % LinesPerBlock] = line;
+    ++m_count;
 }
 
 // A line runs from its start to the next line's start, less the one line end between them.
 QByteArrayView LineList::at(qsizetype index) const
 {
-    const qsizetype start = m_starts[size_t(index)];
-    qsizetype end = index + 1 < count() ? m_starts[size_t(index + 1)] : m_textEnd;
+    const qsizetype start = line(index).start;
+    qsizetype end = index + 1 < count() ? qsizetype(line(index + 1).start) : m_textEnd;
     const char *data = m_text.constData();
     if (end > start && data[end - 1] == '\n')
         --end;

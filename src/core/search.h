@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// The search text as bytes in the cells' encoding, to compare with cells in place; nothing when a
-// character of it has no such bytes, so that no cell can begin with it.
+// The search text as bytes in the cells' encoding, to compare with cells in place; nothing when no
+// acronym can begin with it: a character of it has no such bytes, or it holds a ";" or a line end.
 std::optional<QByteArray> searchKey(const QString &searchText, TextEncoding encoding);
 
 // Whether the acronym begins with the key, the letters a to z of the acronym taken as capitals and

@@ -9,7 +9,7 @@
 void adviseHugePages(void *block, std::size_t bytes)
 {
 #if defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t hugePage = 2 * 1024 * 1024;
+    constexpr std::uintptr_t hugePage = HugePageBytes;
     constexpr std::uintptr_t page = 4096;
     const auto start = reinterpret_cast<std::uintptr_t>(block);
     const std::uintptr_t first = (start + page - 1) & ~(page - 1);

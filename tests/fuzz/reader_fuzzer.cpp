@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(lines.at(i) == expected[i]);
 
     const CellTable cells{LineList(text)};
-    QStringList searchTexts{"NA", "A", " ", u"É"_s, u"€"_s, u"ÿ"_s, u"Ω"_s};
+    QStringList searchTexts{"NA", "A", " ", u"É"_s, u"€"_s, u"ÿ"_s, u"Ω"_s, "A;", "\r", "\n"};
     if (cells.count() > 0)
         searchTexts.append(cells.acronym(0).left(3).toUpper());
     for (qsizetype row = 0; row < cells.count(); ++row) {
