@@ -1,12 +1,15 @@
 #include "about.h"
 #include "application.h"
+#include "executablepath.h"
 #include "main.h"
 
 int main(int argc, char *argv[])
 {
+    // A large data file is read while the application connects to the display.
+    auto dataFile = TFormMain::startReadingDataFile(executableFilePath(argv[0]));
     Application app(argc, argv);
-    TFormMain FormMain;
     TFormAbout FormAbout;
+    TFormMain FormMain(std::move(dataFile));
     FormMain.setFormAbout(&FormAbout);
     FormMain.show();
     return app.exec();

@@ -5,12 +5,12 @@
 #include "application.h"
 #include "capitalsvalidator.h"
 #include "celltable.h"
-#include "datafile.h"
 #include "fonts.h"
 #include "icons.h"
 #include "linelist.h"
 #include "placement.h"
 #include "search.h"
+#include "stringgrid.h"
 #include "ui_main.h"
 
 #include <QKeyEvent>
@@ -25,8 +25,19 @@ static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
 
 static constexpr int AcronymColumnWidth = 89;
 static constexpr int MeaningColumnWidth = 419;
+static constexpr int RowHeight = 18;
 
-TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFormMain)
+std::future<DataFileContents> TFormMain::startReadingDataFile(const QString &executablePath)
+{
+    return startReadingDataFileBeside(executablePath, StringGrid::maxRowCount(RowHeight));
+}
+
+TFormMain::TFormMain(QWidget *parent)
+    : TFormMain(startReadingDataFile(QCoreApplication::applicationFilePath()), parent)
+{ }
+
+TFormMain::TFormMain(std::future<DataFileContents> dataFile, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::TFormMain), m_dataFile(std::move(dataFile))
 {
     registerIcons();
     setFont(familyOrSansSerif(QStringLiteral("MS Sans Serif"), 8));
@@ -36,6 +47,7 @@ TFormMain::TFormMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::TFormMai
     connect(ui->btnHelp, &QToolButton::clicked, this, &TFormMain::btnHelpClick);
     ui->SG->setColumnWidth(0, AcronymColumnWidth);
     ui->SG->setColumnWidth(1, MeaningColumnWidth);
+    ui->SG->setRowHeight(RowHeight);
     ui->Edit1->setValidator(new CapitalsValidator(ui->Edit1));
     ui->Edit1->installEventFilter(this);
     try {
@@ -50,24 +62,26 @@ TFormMain::~TFormMain() = default;
 void TFormMain::FormCreate()
 {
     LineList list;
-    const QString path = findDataFile(dataFilePath(QCoreApplication::applicationFilePath()));
-    LoadDataFile(list, path);
+    LoadDataFile(list);
     FillGrid(list);
 }
 
-void TFormMain::LoadDataFile(LineList &list, const QString &path)
+// Takes what the reading of the data file found, waiting for it if need be.
+void TFormMain::LoadDataFile(LineList &list)
 {
-    const DataFileEntry entry = lookUpDataFile(path);
-    if (!entry.present) {
+    DataFileContents dataFile = m_dataFile.get();
+    if (!dataFile.entry.present) {
         ui->StatusBar1->setPanelText(1, QStringLiteral("GLOSK.DAT is missing"));
         list = LineList(MissingDataFileLines);
         return;
     }
-    ui->StatusBar1->setPanelText(1, dataFileReport(entry.lastWritten));
-    list = LineList(readDataFile(path), ui->SG->maxRowCount());
+    ui->StatusBar1->setPanelText(1, dataFileReport(dataFile.entry.lastWritten));
+    if (dataFile.readError)
+        std::rethrow_exception(dataFile.readError);
+    list = std::move(dataFile.lines);
     if (!list.holdsAllLines())
         throw AppError(QStringLiteral("File %1 has more than %2 lines")
-                               .arg(path)
+                               .arg(dataFile.path)
                                .arg(ui->SG->maxRowCount()));
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "datafilereading.h"
+
 #include <QMainWindow>
 
+#include <future>
 #include <memory>
 
-class LineList;
 class TFormAbout;
 class QKeyEvent;
 
@@ -19,8 +21,14 @@ class TFormMain : public QMainWindow
     Q_OBJECT
 
 public:
+    // Reads the data file beside the running executable.
     explicit TFormMain(QWidget *parent = nullptr);
+    // Shows the data file that `dataFile`, from startReadingDataFile(), is reading.
+    explicit TFormMain(std::future<DataFileContents> dataFile, QWidget *parent = nullptr);
     ~TFormMain() override;
+
+    // Starts reading the data file beside the executable, at most as many lines as the grid holds.
+    static std::future<DataFileContents> startReadingDataFile(const QString &executablePath);
 
     // The dialog that the Info and Help buttons show.
     void setFormAbout(TFormAbout *dialog);
@@ -31,7 +39,7 @@ protected:
 
 private:
     void FormCreate();
-    void LoadDataFile(LineList &list, const QString &path);
+    void LoadDataFile(LineList &list);
     void FillGrid(LineList &list);
 
     void Edit1KeyPress(const QKeyEvent &key);
@@ -42,5 +50,6 @@ private:
     void btnHelpClick();
 
     std::unique_ptr<Ui::TFormMain> ui;
+    std::future<DataFileContents> m_dataFile;
     TFormAbout *m_formAbout = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "datafile.h"
+#include "datafilereading.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@ private slots:
     void otherEntriesAreMissing_data();
     void otherEntriesAreMissing();
     void readsEveryByte();
+    void readsTheFileBesideTheExecutableOnAThread();
     void reportsTheDateInTheLocalesFormat_data();
     void reportsTheDateInTheLocalesFormat();
 
@@ -101,6 +103,24 @@ void DataFileTest::readsEveryByte()
 {
     const QByteArray bytes("A;1\r\n\0\xFF\r\n", 9);
     QCOMPARE(readDataFile(writeFile("glosk.dat", bytes)), bytes);
+}
+
+void DataFileTest::readsTheFileBesideTheExecutableOnAThread()
+{
+    const QString executable = m_folder->filePath("glosk");
+    const QString missing = m_folder->filePath("glosk.dat");
+    DataFileContents contents = startReadingDataFileBeside(executable, 2).get();
+    QCOMPARE(contents.path, missing);
+    QVERIFY(!contents.entry.present);
+    QVERIFY(!contents.readError);
+
+    const QString capitals = writeFile("GLOSK.DAT", "A;1\r\nB;2\r\nC;3\r\n");
+    contents = startReadingDataFileBeside(executable, 2).get();
+    QCOMPARE(contents.path, capitals);
+    QVERIFY(contents.entry.present);
+    QVERIFY(!contents.readError);
+    QCOMPARE(contents.lines.count(), 2);
+    QVERIFY(!contents.lines.holdsAllLines());
 }
 
 void DataFileTest::reportsTheDateInTheLocalesFormat_data()

@@ -1,4 +1,5 @@
 #include "datafile.h"
+#include "executablepath.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@ private slots:
     void replacesTheExtension();
     void findsTheNameInAnotherCase_data();
     void findsTheNameInAnotherCase();
+    void knowsTheExecutableBeforeTheApplicationDoes();
 };
 
 void DataFilePathTest::replacesTheExtension_data()
@@ -84,6 +86,14 @@ void DataFilePathTest::findsTheNameInAnotherCase()
     for (const QString &entry : entries)
         QVERIFY(QFile(folder.filePath(entry)).open(QIODevice::WriteOnly));
     QCOMPARE(findDataFile(folder.filePath("glosk.dat")), folder.filePath(found));
+}
+
+// The program looks for its data file before the application object exists, and must find the
+// same executable as Qt does once it does.
+void DataFilePathTest::knowsTheExecutableBeforeTheApplicationDoes()
+{
+    const QByteArray argv0 = QFile::encodeName(QCoreApplication::arguments().constFirst());
+    QCOMPARE(executableFilePath(argv0.constData()), QCoreApplication::applicationFilePath());
 }
 
 QTEST_GUILESS_MAIN(DataFilePathTest)

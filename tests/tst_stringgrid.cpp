@@ -41,7 +41,7 @@ private:
 void StringGridTest::init()
 {
     m_grid = new StringGrid;
-    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->setRowHeight(18);
     m_grid->horizontalHeader()->hide();
 }
 

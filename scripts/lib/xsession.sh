@@ -57,12 +57,15 @@ start_program() {
 
 # Starts a program under strace, which writes the calls named (strace's -e trace=) to a log;
 # program_pid is the program's pid, tracer_pid strace's. strace forks short-lived children of its
-# own at start, so the program is the child that bears its name.
+# own at start, so the program is the child that bears its name. Each thread's calls go to a file
+# of their own while the program runs, so that a call is never split by another thread's; the log
+# holds them all once stop_traced_program has returned.
 start_traced_program() {
-    local log=$1 calls=$2 name
+    local calls=$2 name
+    traced_log=$1
     shift 2
     name=$(basename "$1")
-    start_program strace -f -qq -e trace="$calls" -o "$log" "$@"
+    start_program strace -ff -qq -e trace="$calls" -o "$traced_log" "$@"
     tracer_pid=$program_pid
     for _ in $(seq 50); do
         program_pid=$(pgrep -P "$tracer_pid" -x "$name" || true)
@@ -76,6 +79,7 @@ start_traced_program() {
 stop_traced_program() {
     stop_program
     while kill -0 "$tracer_pid" 2>/dev/null; do sleep 0.1; done
+    cat "$traced_log".* >"$traced_log"
 }
 
 stop_program() {

@@ -5,7 +5,6 @@
 #include <QHeaderView>
 
 #include <algorithm>
-#include <limits>
 
 // The selection keeps the highlight colours while another control has the focus.
 static QPalette withActiveHighlight(QPalette palette)
@@ -35,7 +34,13 @@ int StringGrid::rowCount() const
 
 int StringGrid::maxRowCount() const
 {
-    return std::numeric_limits<int>::max() / verticalHeader()->defaultSectionSize();
+    return maxRowCount(verticalHeader()->defaultSectionSize());
+}
+
+void StringGrid::setRowHeight(int height)
+{
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
 }
 
 void StringGrid::setRowCount(int count)

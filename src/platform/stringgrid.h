@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+#include <limits>
+
 class StringGridModel;
 
 // A grid of strings in two columns, one row per acronym, with fixed row heights and column
@@ -19,6 +21,12 @@ public:
     int rowCount() const;
     // The most rows whose total height the view can count in its pixels.
     int maxRowCount() const;
+    static constexpr int maxRowCount(int rowHeight)
+    {
+        return std::numeric_limits<int>::max() / rowHeight;
+    }
+    // Every row is this high.
+    void setRowHeight(int height);
     void setRowCount(int count);
 
     QString cell(int column, int row) const;
