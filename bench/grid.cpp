@@ -60,10 +60,10 @@ static void ctrlEndAndHome(benchmark::State &state)
 
 static void memchrPass(benchmark::State &state)
 {
-    const QByteArray bytes = readDataFile(generatedDataFile(Lines));
+    const ByteBlock bytes = readDataFile(generatedDataFile(Lines));
     for (auto _ : state)
-        benchmark::DoNotOptimize(std::memchr(bytes.constData(), '\x01', size_t(bytes.size())));
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+        benchmark::DoNotOptimize(std::memchr(bytes.data(), '\x01', bytes.size()));
+    state.SetBytesProcessed(int64_t(state.iterations() * bytes.size()));
 }
 
 BENCHMARK(noMatchEnter)->Unit(benchmark::kMillisecond);

@@ -102,7 +102,8 @@ void DataFileTest::otherEntriesAreMissing()
 void DataFileTest::readsEveryByte()
 {
     const QByteArray bytes("A;1\r\n\0\xFF\r\n", 9);
-    QCOMPARE(readDataFile(writeFile("glosk.dat", bytes)), bytes);
+    const ByteBlock read = readDataFile(writeFile("glosk.dat", bytes));
+    QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes);
 }
 
 void DataFileTest::readsTheFileBesideTheExecutableOnAThread()

@@ -1,7 +1,6 @@
 #include "datafile.h"
 
 #include "apperror.h"
-#include "hugepages.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,12 +64,11 @@ DataFileEntry lookUpDataFile(const QString &path)
 
 static constexpr qsizetype ReadChunk = 16 * 1024 * 1024;
 
-static QByteArray bufferFor(qint64 size, const QString &path)
+template<typename... Arguments>
+static ByteBlock blockFor(const QString &path, Arguments... arguments)
 {
     try {
-        QByteArray buffer(size, Qt::Uninitialized);
-        adviseHugePages(buffer.data(), size_t(buffer.size()));
-        return buffer;
+        return ByteBlock(arguments...);
     } catch (const std::bad_alloc &) {
         throw AppError(QStringLiteral("Not enough memory to read file %1").arg(path));
     }
@@ -79,26 +77,27 @@ static QByteArray bufferFor(qint64 size, const QString &path)
 // Reads the bytes the file holds when opened, a chunk at a time, and stops after a chunk that holds
 // a character 0: the text ends there, so a large file of zeros is not read to its end. A file that
 // grows meanwhile is read to its size at opening; one that shrinks, to its new end.
-QByteArray readDataFile(const QString &path)
+ByteBlock readDataFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Cannot open file %1").arg(path));
-    QByteArray bytes = bufferFor(file.size(), path);
+    ByteBlock bytes = blockFor(path, size_t(file.size()));
     qsizetype filled = 0;
-    while (filled < bytes.size()) {
+    const qsizetype size = qsizetype(bytes.size());
+    while (filled < size) {
         char *chunk = bytes.data() + filled;
-        const qint64 read = file.read(chunk, std::min(ReadChunk, bytes.size() - filled));
+        const qsizetype chunkSize = std::min(ReadChunk, size - filled);
+        touchPages(chunk, size_t(chunkSize));
+        const qint64 read = file.read(chunk, chunkSize);
         if (read < 0)
             throw AppError(QStringLiteral("Cannot read file %1").arg(path));
         filled += read;
         if (read == 0 || std::memchr(chunk, '\0', size_t(read)))
             break;
     }
-    if (filled < bytes.size()) {
-        bytes.truncate(filled);
-        bytes.squeeze();
-    }
+    if (filled < size)
+        return blockFor(path, bytes.data(), size_t(filled));
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hugepages.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
@@ -32,7 +34,7 @@ DataFileEntry lookUpDataFile(const QString &path);
 
 // The bytes of the file, up to where a character 0 ends its text; raises AppError when it can't
 // be opened or read.
-QByteArray readDataFile(const QString &path);
+ByteBlock readDataFile(const QString &path);
 
 // "Datafile: " and the date the file was last written, in the locale's short date format.
 QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale = QLocale::system());

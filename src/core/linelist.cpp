@@ -30,10 +30,10 @@ private:
     qsizetype m_next = -1;
 };
 
-static qsizetype endOfText(const QByteArray &text)
+static qsizetype endOfText(const ByteBlock &text)
 {
-    const void *nul = std::memchr(text.constData(), '\0', size_t(text.size()));
-    return nul ? static_cast<const char *>(nul) - text.constData() : text.size();
+    const void *nul = std::memchr(text.data(), '\0', text.size());
+    return nul ? static_cast<const char *>(nul) - text.data() : qsizetype(text.size());
 }
 
 static qsizetype byteOrderMarkLength(QByteArrayView text, TextEncoding encoding)
@@ -42,19 +42,23 @@ static qsizetype byteOrderMarkLength(QByteArrayView text, TextEncoding encoding)
     return hasMark ? 3 : 0;
 }
 
-LineList::LineList(QByteArray text, qsizetype lineLimit)
+LineList::LineList(ByteBlock text, qsizetype lineLimit)
     : m_text(std::move(text)), m_textEnd(endOfText(m_text))
 {
-    const QByteArrayView kept(m_text.constData(), m_textEnd);
+    const QByteArrayView kept(m_text.data(), m_textEnd);
     m_encoding = encodingOf(kept);
     m_holdsAllLines = splitLines(byteOrderMarkLength(kept, m_encoding), lineLimit);
 }
+
+LineList::LineList(QByteArrayView text, qsizetype lineLimit)
+    : LineList(ByteBlock(text.data(), size_t(text.size())), lineLimit)
+{ }
 
 // Notes the lines from `begin` to the end of the text, at most `lineLimit` of them; returns
 // whether there were no more.
 bool LineList::splitLines(qsizetype begin, qsizetype lineLimit)
 {
-    const char *data = m_text.constData();
+    const char *data = m_text.data();
     ByteFinder lf(data, m_textEnd, '\n');
     ByteFinder cr(data, m_textEnd, '\r');
     ByteFinder separator(data, m_textEnd, ';');
@@ -87,7 +91,7 @@ QByteArrayView LineList::at(qsizetype index) const
 {
     const qsizetype start = line(index).start;
     qsizetype end = index + 1 < count() ? qsizetype(line(index + 1).start) : m_textEnd;
-    const char *data = m_text.constData();
+    const char *data = m_text.data();
     if (end > start && data[end - 1] == '\n')
         --end;
     if (end > start && data[end - 1] == '\r')

@@ -3,7 +3,6 @@
 #include "hugepages.h"
 #include "textencoding.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 
 #include <limits>
@@ -25,7 +24,9 @@ public:
 
     LineList() = default;
     // Keeps at most `lineLimit` lines; holdsAllLines() tells whether the text had more.
-    explicit LineList(QByteArray text, qsizetype lineLimit = NoLimit);
+    explicit LineList(ByteBlock text, qsizetype lineLimit = NoLimit);
+    // Keeps a copy of the text.
+    explicit LineList(QByteArrayView text, qsizetype lineLimit = NoLimit);
 
     qsizetype count() const { return m_count; }
     bool holdsAllLines() const { return m_holdsAllLines; }
@@ -35,7 +36,7 @@ public:
     QByteArrayView textFrom(qsizetype index) const
     {
         const qsizetype start = line(index).start;
-        return QByteArrayView(m_text.constData() + start, m_textEnd - start);
+        return QByteArrayView(m_text.data() + start, m_textEnd - start);
     }
 
     TextEncoding encoding() const { return m_encoding; }
@@ -64,7 +65,7 @@ private:
     bool splitLines(qsizetype begin, qsizetype lineLimit);
     void append(Line line);
 
-    QByteArray m_text;
+    ByteBlock m_text;
     qsizetype m_textEnd = 0;
     std::vector<std::unique_ptr<Block>> m_blocks;
     qsizetype m_count = 0;

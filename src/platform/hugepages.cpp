@@ -1,6 +1,8 @@
 #include "hugepages.h"
 
 #include <cstdint>
+#include <cstring>
+#include <new>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -20,4 +22,35 @@ void adviseHugePages(void *block, std::size_t bytes)
     (void)block;
     (void)bytes;
 #endif
+}
+
+void touchPages(char *block, std::size_t bytes)
+{
+    constexpr std::size_t page = 4096;
+    for (std::size_t offset = 0; offset < bytes; offset += page)
+        block[offset] = 0;
+}
+
+static std::size_t alignmentFor(std::size_t size)
+{
+    return size >= HugePageBytes ? HugePageBytes : alignof(std::max_align_t);
+}
+
+ByteBlock::ByteBlock(std::size_t size)
+    : m_data(static_cast<char *>(::operator new(size, std::align_val_t(alignmentFor(size)))),
+             Release{alignmentFor(size)}),
+      m_size(size)
+{
+    adviseHugePages(m_data.get(), size);
+}
+
+ByteBlock::ByteBlock(const char *bytes, std::size_t size) : ByteBlock(size)
+{
+    if (size > 0)
+        std::memcpy(m_data.get(), bytes, size);
+}
+
+void ByteBlock::Release::operator()(char *block) const
+{
+    ::operator delete(block, std::align_val_t(alignment));
 }
