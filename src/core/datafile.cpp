@@ -83,6 +83,7 @@ ByteBlock readDataFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QStringLiteral("Cannot open file %1").arg(path));
     ByteBlock bytes = blockFor(path, size_t(file.size()));
+    adviseHugePages(bytes.data(), bytes.size());
     qsizetype filled = 0;
     const qsizetype size = qsizetype(bytes.size());
     while (filled < size) {

@@ -66,23 +66,25 @@ bool LineList::splitLines(qsizetype begin, qsizetype lineLimit)
         if (m_count == lineLimit)
             return false;
         const qsizetype end = std::min(lf.next(start), cr.next(start));
-        append({quint64(start), separator.next(start) < end});
+        append({quint64(start), separator.next(start) < end}, m_textEnd - start);
         const bool crLf = end + 1 < m_textEnd && data[end] == '\r' && data[end + 1] == '\n';
         start = end + (crLf ? 2 : 1);
     }
     return true;
 }
 
-// A text of four blocks or more has its lines on huge pages, which cost far less to fill than
-// small ones; the last block, partly filled, then wastes at most a quarter of the text's size.
-void LineList::append(Line line)
+// Each line takes at least one byte of the text, so the lines still to come number at most the
+// bytes left. A text of four blocks or more has its lines on huge pages, which cost far less to
+// fill than small ones; the last block, partly filled, then wastes at most a quarter of the text's
+// size.
+void LineList::append(Line line, qsizetype textLeft)
 {
     if (m_count % LinesPerBlock == 0) {
-        m_blocks.emplace_back(new Block);
-        if (m_textEnd >= 4 * BlockBytes)
-            adviseHugePages(m_blocks.back().get(), sizeof(Block));
+        m_blocks.emplace_back(size_t(std::min(LinesPerBlock, textLeft)));
+        if (m_textEnd >= qsizetype(4 * HugePageBytes))
+            adviseHugePages(m_blocks.back().data(), m_blocks.back().size() * sizeof(Line));
     }
-    m_blocks.back()->lines[m_count % LinesPerBlock] = line;
+    m_blocks.back().data()[m_count % LinesPerBlock] = line;
     ++m_count;
 }
 

@@ -6,7 +6,6 @@
 #include <QByteArrayView>
 
 #include <limits>
-#include <memory>
 #include <vector>
 
 // The lines of a text, in order, duplicates kept. The text is kept once, as it was read, and each
@@ -50,24 +49,20 @@ private:
     static_assert(sizeof(Line) == 8);
 
     // The lines are noted in blocks of one huge page each, filled in turn: the list grows without
-    // copying, and a block's memory is touched only as far as it is filled.
-    static constexpr qsizetype BlockBytes = HugePageBytes;
-    static constexpr qsizetype LinesPerBlock = BlockBytes / sizeof(Line);
-    struct alignas(BlockBytes) Block
-    {
-        Line lines[LinesPerBlock];
-    };
+    // copying, and a block's memory is touched only as far as it is filled. A short text's lines
+    // fit in one block no larger than they can need.
+    static constexpr qsizetype LinesPerBlock = HugePageBytes / sizeof(Line);
 
     const Line &line(qsizetype index) const
     {
-        return m_blocks[size_t(index / LinesPerBlock)]->lines[index % LinesPerBlock];
+        return m_blocks[size_t(index / LinesPerBlock)].data()[index % LinesPerBlock];
     }
     bool splitLines(qsizetype begin, qsizetype lineLimit);
-    void append(Line line);
+    void append(Line line, qsizetype textLeft);
 
     ByteBlock m_text;
     qsizetype m_textEnd = 0;
-    std::vector<std::unique_ptr<Block>> m_blocks;
+    std::vector<BlockArray<Line>> m_blocks;
     qsizetype m_count = 0;
     TextEncoding m_encoding = TextEncoding::Utf8;
     bool m_holdsAllLines = true;

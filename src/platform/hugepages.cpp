@@ -1,7 +1,6 @@
 #include "hugepages.h"
 
 #include <cstdint>
-#include <cstring>
 #include <new>
 
 #if defined(__linux__)
@@ -31,26 +30,17 @@ void touchPages(char *block, std::size_t bytes)
         block[offset] = 0;
 }
 
-static std::size_t alignmentFor(std::size_t size)
+static std::align_val_t alignmentFor(std::size_t bytes)
 {
-    return size >= HugePageBytes ? HugePageBytes : alignof(std::max_align_t);
+    return std::align_val_t(bytes >= HugePageBytes ? HugePageBytes : alignof(std::max_align_t));
 }
 
-ByteBlock::ByteBlock(std::size_t size)
-    : m_data(static_cast<char *>(::operator new(size, std::align_val_t(alignmentFor(size)))),
-             Release{alignmentFor(size)}),
-      m_size(size)
+void *allocateBlock(std::size_t bytes)
 {
-    adviseHugePages(m_data.get(), size);
+    return ::operator new(bytes, alignmentFor(bytes));
 }
 
-ByteBlock::ByteBlock(const char *bytes, std::size_t size) : ByteBlock(size)
+void releaseBlock(void *block, std::size_t bytes)
 {
-    if (size > 0)
-        std::memcpy(m_data.get(), bytes, size);
-}
-
-void ByteBlock::Release::operator()(char *block) const
-{
-    ::operator delete(block, std::align_val_t(alignment));
+    ::operator delete(block, alignmentFor(bytes));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 
 // The size of a huge page on the usual systems.
 constexpr std::size_t HugePageBytes = 2 * 1024 * 1024;
@@ -17,26 +19,41 @@ void adviseHugePages(void *block, std::size_t bytes);
 // touched beforehand.
 void touchPages(char *block, std::size_t bytes);
 
-// A block of bytes, not initialised. One of a huge page or more starts on a huge page's boundary
-// and asks to be backed by huge pages, so that all of it can be.
-class ByteBlock
-{
-public:
-    ByteBlock() = default;
-    // Raises std::bad_alloc when there is no such memory.
-    explicit ByteBlock(std::size_t size);
-    ByteBlock(const char *bytes, std::size_t size);
+// Memory for a block of the given size: one of a huge page or more starts on a huge page's
+// boundary, so that adviseHugePages() can back all of it. Raises std::bad_alloc.
+void *allocateBlock(std::size_t bytes);
+void releaseBlock(void *block, std::size_t bytes);
 
-    char *data() const { return m_data.get(); }
+// An array of plain values in such a block, not initialised.
+template<typename T>
+class BlockArray
+{
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>);
+
+public:
+    BlockArray() = default;
+    explicit BlockArray(std::size_t size)
+        : m_data(static_cast<T *>(allocateBlock(size * sizeof(T))), Release{size * sizeof(T)}),
+          m_size(size)
+    { }
+    BlockArray(const T *values, std::size_t size) : BlockArray(size)
+    {
+        if (size > 0)
+            std::memcpy(m_data.get(), values, size * sizeof(T));
+    }
+
+    T *data() const { return m_data.get(); }
     std::size_t size() const { return m_size; }
 
 private:
     struct Release
     {
-        std::size_t alignment;
-        void operator()(char *block) const;
+        std::size_t bytes;
+        void operator()(T *block) const { releaseBlock(block, bytes); }
     };
 
-    std::unique_ptr<char, Release> m_data{nullptr, Release{0}};
+    std::unique_ptr<T, Release> m_data{nullptr, Release{0}};
     std::size_t m_size = 0;
 };
+
+using ByteBlock = BlockArray<char>;

@@ -70,16 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QStringList searchTexts{"NA", "A", " ", u"É"_s, u"€"_s, u"ÿ"_s, u"Ω"_s, "A;", "\r", "\n"};
     if (cells.count() > 0)
         searchTexts.append(cells.acronym(0).left(3).toUpper());
+    searchTexts.removeAll(QString());
+    QList<std::optional<QByteArray>> keys;
+    for (const QString &searchText : searchTexts)
+        keys.append(searchKey(searchText, cells.encoding()));
     for (qsizetype row = 0; row < cells.count(); ++row) {
         const QString acronym = cells.acronym(row);
         const QString meaning = cells.meaning(row);
         check(meaning.toUcs4().size() <= 255);
-        for (const QString &searchText : searchTexts) {
-            if (searchText.isEmpty())
-                continue;
-            const std::optional<QByteArray> key = searchKey(searchText, cells.encoding());
-            const bool found = key && cells.acronymBeginsWith(row, *key);
-            check(found == beginsWithByCharacters(acronym, searchText));
+        for (qsizetype i = 0; i < searchTexts.size(); ++i) {
+            const bool found = keys[i] && cells.acronymBeginsWith(row, *keys[i]);
+            check(found == beginsWithByCharacters(acronym, searchTexts[i]));
         }
     }
     return 0;
