@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #if defined(Q_OS_WIN)
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
 #include <string>
 #include <windows.h>
 
