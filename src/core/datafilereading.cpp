@@ -1,5 +1,7 @@
 #include "datafilereading.h"
 
+#include <system_error>
+
 DataFileContents readDataFileBeside(const QString &executablePath, qsizetype lineLimit)
 {
     DataFileContents contents;
@@ -15,8 +17,13 @@ DataFileContents readDataFileBeside(const QString &executablePath, qsizetype lin
     return contents;
 }
 
+// Where the system gives the program no more threads, the file is read when get() is called.
 std::future<DataFileContents> startReadingDataFileBeside(const QString &executablePath,
                                                          qsizetype lineLimit)
 {
-    return std::async(std::launch::async, readDataFileBeside, executablePath, lineLimit);
+    try {
+        return std::async(std::launch::async, readDataFileBeside, executablePath, lineLimit);
+    } catch (const std::system_error &) {
+        return std::async(std::launch::deferred, readDataFileBeside, executablePath, lineLimit);
+    }
 }
