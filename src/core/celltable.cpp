@@ -7,13 +7,18 @@ static constexpr qsizetype MaxMeaningCharacters = 255;
 static const QByteArrayView ErrorAcronym = "ERROR";
 static const QByteArrayView ErrorMeaning = "Undefined Acronym";
 
-LineCells readCells(QByteArrayView line, TextEncoding encoding)
+struct CellLengths
+{
+    qsizetype acronym = 0;
+    qsizetype meaning = 0;
+};
+
+// The lengths of the cells of a line that holds a ";".
+static CellLengths readCells(QByteArrayView line, TextEncoding encoding)
 {
     const qsizetype separator = line.indexOf(';');
-    if (separator < 0)
-        return {};
     const QByteArrayView meaning = line.sliced(separator + 1);
-    return {true, separator, prefixLength(meaning, MaxMeaningCharacters, encoding)};
+    return {separator, prefixLength(meaning, MaxMeaningCharacters, encoding)};
 }
 
 CellTable::CellTable(LineList lines) : m_lines(std::move(lines)) { }
@@ -23,7 +28,7 @@ QByteArrayView CellTable::acronymBytes(qsizetype row) const
     if (!m_lines.holdsSeparator(row))
         return ErrorAcronym;
     const QByteArrayView line = m_lines.at(row);
-    return line.first(readCells(line, encoding()).acronymLength);
+    return line.first(readCells(line, encoding()).acronym);
 }
 
 // A key without ";" and line ends that the line's first bytes match lies within the acronym, so
@@ -40,8 +45,8 @@ QByteArrayView CellTable::meaningBytes(qsizetype row) const
     if (!m_lines.holdsSeparator(row))
         return ErrorMeaning;
     const QByteArrayView line = m_lines.at(row);
-    const LineCells cells = readCells(line, encoding());
-    return line.sliced(cells.acronymLength + 1, cells.meaningLength);
+    const CellLengths cells = readCells(line, encoding());
+    return line.sliced(cells.acronym + 1, cells.meaning);
 }
 
 QString CellTable::acronym(qsizetype row) const

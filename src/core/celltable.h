@@ -5,19 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
-// How one line reads as a row: the acronym before the first ";", then the meaning after it, cut
-// to its first 255 characters. A line without ";" is an error row.
-struct LineCells
-{
-    bool hasSeparator = false;
-    qsizetype acronymLength = 0;
-    qsizetype meaningLength = 0;
-};
-
-LineCells readCells(QByteArrayView line, TextEncoding encoding);
-
-// The acronym and meaning cells of every line of a line list. The table takes over the list and
-// adds nothing to it: a line is read into cells, and a cell decoded, only when it is read.
+// The acronym and meaning cells of every line of a line list. A line reads as a row: the acronym
+// before the first ";", then the meaning after it, cut to its first 255 characters; a line without
+// ";" is an error row. The table takes over the list and adds nothing to it: a line is read into
+// cells, and a cell decoded, only when it is read.
 class CellTable
 {
 public:

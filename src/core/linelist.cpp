@@ -1,7 +1,5 @@
 #include "linelist.h"
 
-#include "hugepages.h"
-
 #include <algorithm>
 #include <cstring>
 
