@@ -2,10 +2,10 @@
 // every row is tried (beside a plain memchr pass over the same bytes), and jumps between the
 // grid's first and last rows, repainted.
 
-#include "datafile.h"
+#include "core/datafile.h"
 #include "datafiles.h"
-#include "main.h"
-#include "stringgrid.h"
+#include "forms/main.h"
+#include "widgets/stringgrid.h"
 
 #include <QApplication>
 #include <QFile>

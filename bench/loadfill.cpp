@@ -1,10 +1,10 @@
 // Reading a data file into the grid, beside a plain read of the same file.
 
-#include "celltable.h"
-#include "datafile.h"
+#include "core/celltable.h"
+#include "core/datafile.h"
+#include "core/linelist.h"
 #include "datafiles.h"
-#include "linelist.h"
-#include "stringgrid.h"
+#include "widgets/stringgrid.h"
 
 #include <QFileInfo>
 

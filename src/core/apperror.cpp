@@ -1,4 +1,4 @@
-#include "apperror.h"
+#include "core/apperror.h"
 
 AppError::AppError(const QString &message) : m_message(message), m_utf8(message.toUtf8()) { }
 

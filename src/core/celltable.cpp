@@ -1,6 +1,6 @@
-#include "celltable.h"
+#include "core/celltable.h"
 
-#include "search.h"
+#include "core/search.h"
 
 static constexpr qsizetype MaxMeaningCharacters = 255;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "linelist.h"
+#include "core/linelist.h"
 
 #include <QByteArray>
 #include <QString>

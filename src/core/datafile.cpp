@@ -1,6 +1,6 @@
-#include "datafile.h"
+#include "core/datafile.h"
 
-#include "apperror.h"
+#include "core/apperror.h"
 
 #include <QDir>
 #include <QFile>

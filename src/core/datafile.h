@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hugepages.h"
+#include "system/hugepages.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "datafilereading.h"
+#include "core/datafilereading.h"
 
 #include <system_error>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datafile.h"
-#include "linelist.h"
+#include "core/datafile.h"
+#include "core/linelist.h"
 
 #include <exception>
 #include <future>

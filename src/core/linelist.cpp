@@ -1,7 +1,8 @@
-#include "linelist.h"
+#include "core/linelist.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 // Finds the places of one byte in a text, in order. What memchr found is kept until the scan
 // passes it, so a byte that is rare in the text costs few calls, and one that is missing, one.
@@ -52,6 +53,24 @@ LineList::LineList(QByteArrayView text, qsizetype lineLimit)
     : LineList(ByteBlock(text.data(), size_t(text.size())), lineLimit)
 { }
 
+LineList::LineList(LineList &&other) noexcept
+    : m_text(std::move(other.m_text)), m_textEnd(std::exchange(other.m_textEnd, 0)),
+      m_blocks(std::exchange(other.m_blocks, {})), m_count(std::exchange(other.m_count, 0)),
+      m_encoding(std::exchange(other.m_encoding, TextEncoding::Utf8)),
+      m_holdsAllLines(std::exchange(other.m_holdsAllLines, true))
+{ }
+
+LineList &LineList::operator=(LineList &&other) noexcept
+{
+    m_text = std::move(other.m_text);
+    m_textEnd = std::exchange(other.m_textEnd, 0);
+    m_blocks = std::exchange(other.m_blocks, {});
+    m_count = std::exchange(other.m_count, 0);
+    m_encoding = std::exchange(other.m_encoding, TextEncoding::Utf8);
+    m_holdsAllLines = std::exchange(other.m_holdsAllLines, true);
+    return *this;
+}
+
 // Notes the lines from `begin` to the end of the text, at most `lineLimit` of them; returns
 // whether there were no more.
 bool LineList::splitLines(qsizetype begin, qsizetype lineLimit)
@@ -61,8 +80,10 @@ bool LineList::splitLines(qsizetype begin, qsizetype lineLimit)
     ByteFinder cr(data, m_textEnd, '\r');
     ByteFinder separator(data, m_textEnd, ';');
     for (qsizetype start = begin; start < m_textEnd;) {
-        if (m_count == lineLimit)
+        if (m_count == lineLimit) {
+            m_textEnd = start;
             return false;
+        }
         const qsizetype end = std::min(lf.next(start), cr.next(start));
         append({quint64(start), separator.next(start) < end}, m_textEnd - start);
         const bool crLf = end + 1 < m_textEnd && data[end] == '\r' && data[end + 1] == '\n';

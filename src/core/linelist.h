@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hugepages.h"
-#include "textencoding.h"
+#include "core/textencoding.h"
+#include "system/hugepages.h"
 
 #include <QByteArrayView>
 
@@ -26,6 +26,10 @@ public:
     explicit LineList(ByteBlock text, qsizetype lineLimit = NoLimit);
     // Keeps a copy of the text.
     explicit LineList(QByteArrayView text, qsizetype lineLimit = NoLimit);
+
+    // A moved-from list is empty.
+    LineList(LineList &&other) noexcept;
+    LineList &operator=(LineList &&other) noexcept;
 
     qsizetype count() const { return m_count; }
     bool holdsAllLines() const { return m_holdsAllLines; }

@@ -1,4 +1,6 @@
-#include "textencoding.h"
+#include "core/textencoding.h"
+
+#include "core/windows1252.h"
 
 #include <QStringDecoder>
 
@@ -13,16 +15,14 @@ QString decodeText(QByteArrayView bytes, TextEncoding encoding)
     if (encoding == TextEncoding::Utf8)
         return QStringDecoder(QStringConverter::Utf8,
                               QStringConverter::Flag::ConvertInitialBom)(bytes);
-    QStringDecoder windows1252("windows-1252");
-    return windows1252(bytes);
+    return decodeWindows1252(bytes);
 }
 
 QByteArray encodeText(const QString &text, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8)
         return text.toUtf8();
-    QStringEncoder windows1252("windows-1252");
-    return windows1252(text);
+    return encodeWindows1252(text);
 }
 
 static bool isUtf8Continuation(char byte)

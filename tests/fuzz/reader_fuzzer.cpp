@@ -1,9 +1,9 @@
 // Reads any bytes as a data file: lines, cells and the search's matching, each checked against a
 // plain reading of the rules, one character at a time.
 
-#include "celltable.h"
-#include "linelist.h"
-#include "search.h"
+#include "core/celltable.h"
+#include "core/linelist.h"
+#include "core/search.h"
 
 #include <QStringList>
 

@@ -38,6 +38,10 @@ int main(int argc, char **argv)
             ++inputs;
         }
     }
+    if (inputs == 0) {
+        std::fprintf(stderr, "no input found: the seeds and regressions are missing\n");
+        return 1;
+    }
     std::printf("%d inputs read as the rules say\n", inputs);
     return 0;
 }

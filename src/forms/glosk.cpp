@@ -1,0 +1,16 @@
+#include "forms/about.h"
+#include "forms/main.h"
+#include "system/executablepath.h"
+#include "widgets/application.h"
+
+int main(int argc, char *argv[])
+{
+    // A large data file is read while the application connects to the display.
+    auto dataFile = TFormMain::startReadingDataFile(executableFilePath(argv[0]));
+    Application app(argc, argv);
+    TFormAbout FormAbout;
+    TFormMain FormMain(std::move(dataFile));
+    FormMain.setFormAbout(&FormAbout);
+    FormMain.show();
+    return app.exec();
+}

@@ -1,8 +1,0 @@
-#include "icons.h"
-
-#include <QtGlobal>
-
-void registerIcons()
-{
-    Q_INIT_RESOURCE(glosk);
-}

@@ -1,8 +1,0 @@
-#include "capitalsvalidator.h"
-
-QValidator::State CapitalsValidator::validate(QString &input, int &) const
-{
-    for (QChar &c : input)
-        c = c.toUpper();
-    return Acceptable;
-}

@@ -1,0 +1,98 @@
+#include "widgets/stringgrid.h"
+
+#include "widgets/stringgridmodel.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+// The selection keeps the highlight colours while another control has the focus.
+static QPalette withActiveHighlight(QPalette palette)
+{
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setBrush(QPalette::Inactive, role, palette.brush(QPalette::Active, role));
+    return palette;
+}
+
+StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new StringGridModel(this))
+{
+    setModel(m_model);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setVerticalScrollMode(ScrollPerItem);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setPalette(withActiveHighlight(palette()));
+    setCurrentIndex(m_model->index(0, 0));
+}
+
+int StringGrid::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+void StringGrid::setRowHeight(int height)
+{
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+void StringGrid::setRowCount(int count)
+{
+    m_model->setRowCount(count);
+}
+
+QString StringGrid::cell(int column, int row) const
+{
+    return m_model->cell(column, row);
+}
+
+const CellTable &StringGrid::cells() const
+{
+    return m_model->cells();
+}
+
+void StringGrid::setCells(CellTable cells)
+{
+    m_model->setCells(std::move(cells));
+}
+
+int StringGrid::selectedRow() const
+{
+    return currentIndex().row();
+}
+
+void StringGrid::setSelectedRow(int row)
+{
+    if (row == selectedRow() || row < 0 || row >= rowCount())
+        return;
+    const QModelIndex index = m_model->index(row, 0);
+    setCurrentIndex(index);
+    scrollTo(index, EnsureVisible);
+}
+
+// One row is always selected: a click beside the rows, or with Ctrl on the selected row, leaves
+// the selection as it is.
+QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex &index,
+                                                                 const QEvent *) const
+{
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+// Scrolled to the end, the view shows the last row at its bottom edge and part of a row above the
+// top row.
+int StringGrid::topRow() const
+{
+    const int firstShown = std::max(rowAt(0), 0);
+    const bool cutOff = rowViewportPosition(firstShown) < 0 && firstShown + 1 < rowCount();
+    return cutOff ? firstShown + 1 : firstShown;
+}
+
+int StringGrid::visibleRowCount() const
+{
+    const int fitting = viewport()->height() / verticalHeader()->defaultSectionSize();
+    return std::min(fitting, rowCount() - topRow());
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/celltable.h"
+
+#include <QTableView>
+
+#include <limits>
+
+class StringGridModel;
+
+// A grid of strings in two columns, one row per acronym, with fixed row heights and column
+// widths, and whole rows selected. Rows are counted from 0.
+class StringGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit StringGrid(QWidget *parent = nullptr);
+
+    // Never below 1: setting less gives 1. A new grid has 5 empty rows.
+    int rowCount() const;
+    // The most rows of a height whose total height the view can count in its pixels.
+    static constexpr int maxRowCount(int rowHeight)
+    {
+        return std::numeric_limits<int>::max() / rowHeight;
+    }
+    // Every row is this high.
+    void setRowHeight(int height);
+    void setRowCount(int count);
+
+    QString cell(int column, int row) const;
+    const CellTable &cells() const;
+    void setCells(CellTable cells);
+
+    // Selecting another row scrolls only as far as needed to show it fully: a row below the view
+    // becomes its last fully visible row, a row above it the top row.
+    int selectedRow() const;
+    void setSelectedRow(int row);
+
+    // The first fully visible row, and the number of rows fully visible from it down.
+    int topRow() const;
+    int visibleRowCount() const;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+
+private:
+    StringGridModel *m_model;
+};

@@ -1,0 +1,54 @@
+#include "widgets/stringgridmodel.h"
+
+#include <algorithm>
+
+StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) { }
+
+int StringGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rowCount;
+}
+
+int StringGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant StringGridModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return cell(index.column(), index.row());
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void StringGridModel::setRowCount(int count)
+{
+    count = std::max(count, 1);
+    if (count > m_rowCount) {
+        beginInsertRows({}, m_rowCount, count - 1);
+        m_rowCount = count;
+        endInsertRows();
+    } else if (count < m_rowCount) {
+        beginRemoveRows({}, count, m_rowCount - 1);
+        m_rowCount = count;
+        endRemoveRows();
+    }
+}
+
+QString StringGridModel::cell(int column, int row) const
+{
+    if (row >= m_cells.count())
+        return {};
+    return column == 0 ? m_cells.acronym(row) : m_cells.meaning(row);
+}
+
+void StringGridModel::setCells(CellTable cells)
+{
+    m_cells = std::move(cells);
+    emit dataChanged(index(0, 0), index(m_rowCount - 1, ColumnCount - 1));
+}

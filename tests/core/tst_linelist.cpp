@@ -1,0 +1,118 @@
+#include "core/linelist.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Lines = QList<QByteArray>;
+
+static Lines linesOf(const LineList &list)
+{
+    Lines lines;
+    for (qsizetype i = 0; i < list.count(); ++i)
+        lines.append(list.at(i).toByteArray());
+    return lines;
+}
+
+class LineListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitsLines_data();
+    void splitsLines();
+    void readsTheEncoding_data();
+    void readsTheEncoding();
+    void keepsWholeLinesUpToTheLimit();
+    void isEmptyOnceMovedFrom();
+};
+
+void LineListTest::splitsLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Lines>("lines");
+
+    QTest::newRow("empty") << QByteArray() << Lines{};
+    QTest::newRow("CR LF") << QByteArray("A;1\r\nB;2\r\n") << Lines{"A;1", "B;2"};
+    QTest::newRow("lone LF") << QByteArray("A;1\nB;2\n") << Lines{"A;1", "B;2"};
+    QTest::newRow("lone CR") << QByteArray("A;1\rB;2\r") << Lines{"A;1", "B;2"};
+    QTest::newRow("mixed") << QByteArray("A\r\nB\nC\rD") << Lines{"A", "B", "C", "D"};
+    QTest::newRow("LF CR is two ends") << QByteArray("A\n\rB") << Lines{"A", "", "B"};
+    QTest::newRow("last line without end") << QByteArray("A\r\nB") << Lines{"A", "B"};
+    QTest::newRow("only a line end") << QByteArray("\r\n") << Lines{""};
+    QTest::newRow("empty line between") << QByteArray("A\r\n\r\nB\r\n") << Lines{"A", "", "B"};
+    QTest::newRow("empty lines at the end") << QByteArray("A\n\n\n") << Lines{"A", "", ""};
+    QTest::newRow("NUL mid-line") << QByteArray("A;1\r\nB;2\0xx\r\nC;3", 15) << Lines{"A;1", "B;2"};
+    QTest::newRow("NUL first") << QByteArray("\0A;1\r\n", 6) << Lines{};
+    QTest::newRow("NUL after a line end") << QByteArray("A\r\n\0B", 5) << Lines{"A"};
+    QTest::newRow("NUL between CR and LF") << QByteArray("A\r\0\nB", 5) << Lines{"A"};
+}
+
+void LineListTest::splitsLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(Lines, lines);
+    QCOMPARE(linesOf(LineList(text)), lines);
+}
+
+void LineListTest::readsTheEncoding_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("ASCII") << QByteArray("NASA;x") << TextEncoding::Utf8 << "NASA;x";
+    QTest::newRow("Windows-1252 letter")
+            << QByteArray("\xC9T\xC9;x") << TextEncoding::Windows1252 << u"ÉTÉ;x"_s;
+    QTest::newRow("Windows-1252 euro")
+            << QByteArray("EUR;\x80") << TextEncoding::Windows1252 << u"EUR;€"_s;
+    QTest::newRow("UTF-8") << QByteArray("\xC3\x89T\xC3\x89;\xE2\x82\xAC") << TextEncoding::Utf8
+                           << u"ÉTÉ;€"_s;
+    QTest::newRow("UTF-8 with mark")
+            << QByteArray("\xEF\xBB\xBF\xC3\x89;x\r\nB;y") << TextEncoding::Utf8 << u"É;x"_s;
+    QTest::newRow("mark, then Windows-1252")
+            << QByteArray("\xEF\xBB\xBF\xC9;x") << TextEncoding::Windows1252 << u"ï»¿É;x"_s;
+    QTest::newRow("UTF-8 cut short")
+            << QByteArray("A;\xC3") << TextEncoding::Windows1252 << u"A;Ã"_s;
+}
+
+void LineListTest::readsTheEncoding()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(QString, firstLine);
+    const LineList list(text);
+    QCOMPARE(list.encoding(), encoding);
+    QCOMPARE(decodeText(list.at(0), list.encoding()), firstLine);
+}
+
+void LineListTest::keepsWholeLinesUpToTheLimit()
+{
+    const LineList list(QByteArray("A;1\r\nB;2\r\nC;3"), 2);
+    QCOMPARE(linesOf(list), (Lines{"A;1", "B;2"}));
+    QVERIFY(!list.holdsAllLines());
+    QVERIFY(LineList(QByteArray("A;1\r\nB;2\r\n"), 2).holdsAllLines());
+}
+
+void LineListTest::isEmptyOnceMovedFrom()
+{
+    LineList list(QByteArray("\xC9;x\r\nB;y"), 1);
+    LineList moved(std::move(list));
+    QCOMPARE(linesOf(moved), Lines{"\xC9;x"});
+    QCOMPARE(list.count(), 0);
+    QVERIFY(list.holdsAllLines());
+    QCOMPARE(list.encoding(), TextEncoding::Utf8);
+
+    LineList assigned(QByteArray("A;1"));
+    assigned = std::move(moved);
+    QCOMPARE(linesOf(assigned), Lines{"\xC9;x"});
+    QCOMPARE(moved.count(), 0);
+
+    ByteBlock block("abc", 3);
+    const ByteBlock taken(std::move(block));
+    QCOMPARE(block.size(), 0u);
+    QCOMPARE(block.data(), nullptr);
+    QCOMPARE(taken.size(), 3u);
+}
+
+QTEST_GUILESS_MAIN(LineListTest)
+#include "tst_linelist.moc"

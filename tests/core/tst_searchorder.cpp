@@ -1,0 +1,72 @@
+#include "core/searchorder.h"
+
+#include <QTest>
+
+using Rows = QList<int>;
+
+class SearchOrderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void triesTheRowsAfterTheSelectedOneWrapping_data();
+    void triesTheRowsAfterTheSelectedOneWrapping();
+    void selectsTheFirstMatchTried_data();
+    void selectsTheFirstMatchTried();
+};
+
+void SearchOrderTest::triesTheRowsAfterTheSelectedOneWrapping_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<Rows>("tried");
+
+    QTest::newRow("first row selected") << 0 << 4 << Rows{1, 2, 3};
+    QTest::newRow("middle row selected") << 2 << 5 << Rows{3, 4, 0, 1};
+    QTest::newRow("last row selected") << 3 << 4 << Rows{0, 1, 2};
+    QTest::newRow("two rows") << 1 << 2 << Rows{0};
+    QTest::newRow("one row: nothing tried") << 0 << 1 << Rows{};
+}
+
+void SearchOrderTest::triesTheRowsAfterTheSelectedOneWrapping()
+{
+    QFETCH(int, selected);
+    QFETCH(int, rowCount);
+    QFETCH(Rows, tried);
+    Rows calls;
+    const std::optional<int> found = findNextRow(selected, rowCount, [&](int row) {
+        calls.append(row);
+        return false;
+    });
+    QCOMPARE(calls, tried);
+    QVERIFY(!found);
+}
+
+void SearchOrderTest::selectsTheFirstMatchTried_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<Rows>("matching");
+    QTest::addColumn<int>("found");
+
+    // Rows NASA, NATO, NAB, UN searched for NA.
+    const Rows na{0, 1, 2};
+    QTest::newRow("from NASA") << 0 << na << 1;
+    QTest::newRow("from NATO") << 1 << na << 2;
+    QTest::newRow("from NAB, past UN and around") << 2 << na << 0;
+    QTest::newRow("from UN, around") << 3 << na << 0;
+    QTest::newRow("the selected row is the only match") << 1 << Rows{1} << -1;
+    QTest::newRow("no match") << 0 << Rows{} << -1;
+}
+
+void SearchOrderTest::selectsTheFirstMatchTried()
+{
+    QFETCH(int, selected);
+    QFETCH(Rows, matching);
+    QFETCH(int, found);
+    const std::optional<int> row
+            = findNextRow(selected, 4, [&](int row) { return matching.contains(row); });
+    QCOMPARE(row.value_or(-1), found);
+}
+
+QTEST_GUILESS_MAIN(SearchOrderTest)
+#include "tst_searchorder.moc"

@@ -1,0 +1,48 @@
+#include "fixtures.h"
+
+#include "core/datafile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+QString testDataFilePath()
+{
+    return dataFilePath(QCoreApplication::applicationFilePath());
+}
+
+void writeTestDataFile(const QByteArray &bytes)
+{
+    removeTestDataFile();
+    QFile file(testDataFilePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    file.flush();
+    file.setFileTime(QDateTime(QDate(2000, 3, 14), QTime(12, 0)),
+                     QFileDevice::FileModificationTime);
+}
+
+void removeTestDataFile()
+{
+    const QString path = testDataFilePath();
+    if (QFileInfo(path).isDir())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+bool holdToFileModes()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct capabilities[2]{};
+    if (syscall(SYS_capget, &header, capabilities) != 0)
+        return false;
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        capabilities[capability / 32].effective &= ~(1u << (capability % 32));
+    return syscall(SYS_capset, &header, capabilities) == 0;
+}

@@ -1,0 +1,233 @@
+#include "fixtures.h"
+#include "forms/about.h"
+#include "forms/main.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+// Takes the place of the desktop's web browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+struct DialogView
+{
+    QString caption;
+    bool memoShown = false;
+    QRect memo;
+    bool labelsShown = false;
+};
+
+class AboutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showsEachModeAfterTheOther_data();
+    void showsEachModeAfterTheOther();
+    void enterClosesTheDialog();
+    void holdsTheHelpTextLineByLine();
+    void laysOutItsParts();
+    void coloursTheLinkWhileAButtonIsHeld_data();
+    void coloursTheLinkWhileAButtonIsHeld();
+    void clickOpensTheLinksOwnText();
+    void opensOnlyWebAddresses();
+
+private:
+    template<typename T = QWidget>
+    T *part(const char *name) const
+    {
+        return m_dialog->findChild<T *>(name);
+    }
+    DialogView whileOpen(const std::function<void()> &show);
+    QColor linkColour() const
+    {
+        return part<QLabel>("LblURL")->palette().color(QPalette::WindowText);
+    }
+
+    std::unique_ptr<TFormMain> m_form;
+    std::unique_ptr<TFormAbout> m_dialog;
+    UrlRecorder m_browser;
+};
+
+void AboutTest::init()
+{
+    writeTestDataFile("NASA;x\r\n");
+    m_form = std::make_unique<TFormMain>();
+    m_dialog = std::make_unique<TFormAbout>();
+    m_form->setFormAbout(m_dialog.get());
+    m_form->show();
+    m_browser.opened.clear();
+    for (const char *scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::setUrlHandler(scheme, &m_browser, "open");
+}
+
+void AboutTest::cleanup()
+{
+    for (const char *scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::unsetUrlHandler(scheme);
+    m_form.reset();
+    m_dialog.reset();
+    removeTestDataFile();
+}
+
+// Runs `show`, which opens the dialog modally, notes how the dialog looks once it is open, and
+// closes it with Enter.
+DialogView AboutTest::whileOpen(const std::function<void()> &show)
+{
+    DialogView view;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(m_dialog->isVisible());
+        view.caption = m_dialog->windowTitle();
+        view.memoShown = part("Memo1")->isVisible();
+        view.memo = part("Memo1")->geometry();
+        view.labelsShown = part("lblComments")->isVisible() && part("lblComments2")->isVisible();
+        QTest::keyClick(m_dialog->focusWidget(), Qt::Key_Return);
+    });
+    show();
+    return view;
+}
+
+void AboutTest::showsEachModeAfterTheOther_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+
+    QTest::newRow("Info, then Help") << QStringList{"btnInfo", "btnHelp"};
+    QTest::newRow("Help, then Info") << QStringList{"btnHelp", "btnInfo"};
+    QTest::newRow("Help twice, then Info") << QStringList{"btnHelp", "btnHelp", "btnInfo"};
+}
+
+void AboutTest::showsEachModeAfterTheOther()
+{
+    QFETCH(QStringList, buttons);
+    for (const QString &button : buttons) {
+        auto *tool = m_form->findChild<QToolButton *>(button);
+        const DialogView view = whileOpen([tool] { tool->click(); });
+        QVERIFY(!m_dialog->isVisible());
+        if (button == "btnHelp") {
+            QCOMPARE(view.caption, "Help");
+            QVERIFY(view.memoShown);
+            QCOMPARE(view.memo, QRect(7, 47, 390, 175));
+        } else {
+            QCOMPARE(view.caption, "Info");
+            QVERIFY(!view.memoShown);
+            QVERIFY(view.labelsShown);
+        }
+    }
+}
+
+void AboutTest::enterClosesTheDialog()
+{
+    bool focusOnOk = false;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(m_dialog->isVisible());
+        focusOnOk = m_dialog->focusWidget() == part("btnOK");
+        QTest::keyClick(part("btnOK"), Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    m_dialog->ShowInfo();
+    QVERIFY(focusOnOk);
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void AboutTest::holdsTheHelpTextLineByLine()
+{
+    const QStringList lines{
+            " Typ (part of) the acronym and press ENTER.",
+            " The search function is not case-sensitive.",
+            "",
+            " Each time you press ENTER, the list jumps to the next line that starts with  ",
+            " you searh criterium.",
+            "",
+            QString(59, u'_'),
+            " The file GLOSK.DAT contains the list with acronyms. This file must reside ",
+            " in the same directory as the executable GLOSK.EXE. ",
+            " The newest version of GLOSK.DAT can be found at  the Korvalheim-website",
+            "  in the section DOWNLOADS, as file GLOSKDATx.ZIP. ",
+    };
+    const auto *memo = part<QPlainTextEdit>("Memo1");
+    QCOMPARE(memo->toPlainText().split(u'\n'), lines);
+    QVERIFY(memo->isReadOnly());
+}
+
+void AboutTest::laysOutItsParts()
+{
+    QCOMPARE(m_dialog->size(), QSize(419, 324));
+    QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
+    QCOMPARE(part("btnOK")->geometry(), QRect(171, 292, 77, 27));
+    QVERIFY(part<QPushButton>("btnOK")->isDefault());
+    QCOMPARE(part("Panel1")->geometry(), QRect(8, 4, 405, 281));
+    QCOMPARE(part("ProgramIcon")->geometry(), QRect(8, 8, 32, 32));
+    QVERIFY(!part<QLabel>("ProgramIcon")->pixmap().isNull());
+    QCOMPARE(part<QLabel>("lblProduct")->text(), "Glosk");
+    QCOMPARE(part<QLabel>("lblVersie")->text(), "Version 1.1");
+    QCOMPARE(part<QLabel>("lblComments")->text(), "Find the meaning of acronyms");
+    QCOMPARE(part("lblComments2")->geometry(), QRect(10, 192, 383, 29));
+    QCOMPARE(part("LblURL")->pos(), QPoint(10, 231));
+    QCOMPARE(part("lblCopyright")->pos(), QPoint(10, 260));
+    QCOMPARE(part("LblURL")->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(part("LblURL")->font().underline());
+}
+
+void AboutTest::coloursTheLinkWhileAButtonIsHeld_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void AboutTest::coloursTheLinkWhileAButtonIsHeld()
+{
+    QFETCH(Qt::MouseButton, button);
+    m_dialog->show();
+    auto *link = part<QLabel>("LblURL");
+    QCOMPARE(linkColour(), QColor(Qt::blue));
+    QTest::mousePress(link, button);
+    QCOMPARE(linkColour(), QColor(Qt::red));
+    QTest::mouseRelease(link, button);
+    QCOMPARE(linkColour(), QColor(Qt::blue));
+}
+
+void AboutTest::clickOpensTheLinksOwnText()
+{
+    m_dialog->show();
+    auto *link = part<QLabel>("LblURL");
+    QCOMPARE(link->text(), GLOSK_WEBSITE_URL);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(link->text())});
+    QVERIFY(m_dialog->isVisible());
+    QTest::mouseClick(link, Qt::RightButton);
+    QCOMPARE(m_browser.opened.size(), 1);
+}
+
+void AboutTest::opensOnlyWebAddresses()
+{
+    m_dialog->show();
+    auto *link = part<QLabel>("LblURL");
+    for (const char *text : {"file:///etc/passwd", "mailto:a@glosk.example", "glosk.example",
+                             "http://glosk.example/ x"}) {
+        link->setText(text);
+        QTest::mouseClick(link, Qt::LeftButton);
+    }
+    QCOMPARE(m_browser.opened, QList<QUrl>{});
+}
+
+QTEST_MAIN(AboutTest)
+#include "tst_about.moc"

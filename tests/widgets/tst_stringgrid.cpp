@@ -1,0 +1,195 @@
+#include "widgets/stringgrid.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QTest>
+
+static CellTable numberedRows(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "R" + QByteArray::number(i) + ";row " + QByteArray::number(i) + "\r\n";
+    return CellTable(LineList(text));
+}
+
+class StringGridTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void startsWithFiveEmptyRows();
+    void keepsAtLeastOneRow_data();
+    void keepsAtLeastOneRow();
+    void readsCellsNeverSetAsEmpty();
+    void selectingTheSelectedRowDoesNothing();
+    void keepsOneRowSelectedWhateverIsClicked_data();
+    void keepsOneRowSelectedWhateverIsClicked();
+    void scrollsOnlyAsFarAsNeeded_data();
+    void scrollsOnlyAsFarAsNeeded();
+    void countsFullyVisibleRows_data();
+    void countsFullyVisibleRows();
+
+private:
+    void showWithFullyVisibleRows(int rows, int extraPixels = 0);
+
+    StringGrid *m_grid = nullptr;
+};
+
+void StringGridTest::init()
+{
+    m_grid = new StringGrid;
+    m_grid->setRowHeight(18);
+    m_grid->horizontalHeader()->hide();
+}
+
+void StringGridTest::cleanup()
+{
+    delete m_grid;
+}
+
+void StringGridTest::showWithFullyVisibleRows(int rows, int extraPixels)
+{
+    m_grid->resize(300, rows * 18 + extraPixels + 2 * m_grid->frameWidth());
+    m_grid->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_grid));
+}
+
+void StringGridTest::startsWithFiveEmptyRows()
+{
+    QCOMPARE(m_grid->rowCount(), 5);
+    QCOMPARE(m_grid->selectedRow(), 0);
+    for (int row = 0; row < 5; ++row)
+        QCOMPARE(m_grid->cell(0, row) + m_grid->cell(1, row), QString());
+}
+
+void StringGridTest::keepsAtLeastOneRow_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("-3") << -3 << 1;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("1000000") << 1000000 << 1000000;
+}
+
+void StringGridTest::keepsAtLeastOneRow()
+{
+    QFETCH(int, set);
+    QFETCH(int, rows);
+    m_grid->setRowCount(set);
+    QCOMPARE(m_grid->rowCount(), rows);
+    QCOMPARE(m_grid->model()->rowCount(), rows);
+}
+
+void StringGridTest::readsCellsNeverSetAsEmpty()
+{
+    m_grid->setRowCount(4);
+    m_grid->setCells(numberedRows(2));
+    QCOMPARE(m_grid->cell(0, 1), "R1");
+    QCOMPARE(m_grid->cell(1, 1), "row 1");
+    QCOMPARE(m_grid->cell(0, 3), QString());
+    QCOMPARE(m_grid->cell(1, 3), QString());
+}
+
+void StringGridTest::selectingTheSelectedRowDoesNothing()
+{
+    m_grid->setRowCount(100);
+    m_grid->setCells(numberedRows(100));
+    showWithFullyVisibleRows(14);
+    m_grid->setSelectedRow(50);
+    const int topRow = m_grid->topRow();
+    QSignalSpy moves(m_grid->selectionModel(), &QItemSelectionModel::currentChanged);
+    m_grid->scrollToTop();
+    m_grid->setSelectedRow(50);
+    QCOMPARE(moves.count(), 0);
+    QCOMPARE_NE(m_grid->topRow(), topRow);
+}
+
+void StringGridTest::keepsOneRowSelectedWhateverIsClicked_data()
+{
+    QTest::addColumn<int>("clickedRow");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("another row") << 2 << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("Ctrl on the selected row")
+            << 1 << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("Shift on another row") << 3 << Qt::KeyboardModifiers(Qt::ShiftModifier) << 3;
+    QTest::newRow("below the last row") << -1 << Qt::KeyboardModifiers() << 1;
+}
+
+void StringGridTest::keepsOneRowSelectedWhateverIsClicked()
+{
+    QFETCH(int, clickedRow);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, selected);
+    m_grid->setRowCount(4);
+    m_grid->setCells(numberedRows(4));
+    showWithFullyVisibleRows(14);
+    m_grid->setSelectedRow(1);
+    const QPoint place
+            = clickedRow < 0 ? QPoint(10, m_grid->viewport()->height() - 5)
+                             : m_grid->visualRect(m_grid->model()->index(clickedRow, 0)).center();
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, modifiers, place);
+    QCOMPARE(m_grid->selectedRow(), selected);
+    QCOMPARE(m_grid->selectionModel()->selectedRows(), {m_grid->model()->index(selected, 0)});
+}
+
+void StringGridTest::scrollsOnlyAsFarAsNeeded_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("topRow");
+
+    QTest::newRow("within the view") << 0 << 13 << 0;
+    QTest::newRow("just below") << 0 << 14 << 1;
+    QTest::newRow("far below") << 0 << 60 << 47;
+    QTest::newRow("last row") << 0 << 99 << 86;
+    QTest::newRow("above") << 60 << 20 << 20;
+    QTest::newRow("first row") << 60 << 0 << 0;
+}
+
+void StringGridTest::scrollsOnlyAsFarAsNeeded()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, topRow);
+    m_grid->setRowCount(100);
+    m_grid->setCells(numberedRows(100));
+    showWithFullyVisibleRows(14, 9);
+    m_grid->setSelectedRow(from);
+    m_grid->setSelectedRow(to);
+    QCOMPARE(m_grid->selectedRow(), to);
+    QCOMPARE(m_grid->topRow(), topRow);
+    QVERIFY(m_grid->selectionModel()->isRowSelected(to));
+}
+
+void StringGridTest::countsFullyVisibleRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("extraPixels");
+    QTest::addColumn<int>("visible");
+
+    QTest::newRow("exact fit") << 100 << 0 << 14;
+    QTest::newRow("part of a row more") << 100 << 17 << 14;
+    QTest::newRow("fewer rows than fit") << 5 << 0 << 5;
+    QTest::newRow("scrolled to the end") << 100 << 9 << 14;
+}
+
+void StringGridTest::countsFullyVisibleRows()
+{
+    QFETCH(int, rows);
+    QFETCH(int, extraPixels);
+    QFETCH(int, visible);
+    m_grid->setRowCount(rows);
+    showWithFullyVisibleRows(14, extraPixels);
+    m_grid->setSelectedRow(rows - 1);
+    QCOMPARE(m_grid->visibleRowCount(), visible);
+}
+
+QTEST_MAIN(StringGridTest)
+#include "tst_stringgrid.moc"
