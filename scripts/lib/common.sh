@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build_dir="$root/build"
 
 build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins fonts-dejavu-core"
-x_packages="xvfb xdotool x11-utils imagemagick procps"
+x_packages="xvfb dbus-daemon xdotool x11-utils imagemagick procps"
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
     desktop-file-utils dpkg-dev file"
 
@@ -30,12 +30,17 @@ ensure_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# Configures a build folder and builds in it; CMake options may follow the folder.
-build_in() {
+# Configures a build folder; CMake options may follow the folder.
+configure_in() {
     local folder=$1
     shift
     cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$folder"
+}
+
+# Configures a build folder and builds everything in it; CMake options may follow the folder.
+build_in() {
+    configure_in "$@"
+    cmake --build "$1"
 }
 
 # The build that scripts/run starts and the tests test.
@@ -43,13 +48,19 @@ build() {
     build_in "$build_dir" "$@"
 }
 
+# Builds only what scripts/run starts: the program and the sample data file beside it.
+build_program() {
+    configure_in "$build_dir"
+    cmake --build "$build_dir" --target glosk glosk_sample_data
+}
+
 # Runs the built Glosk under Xvfb and saves a picture of its window; text given after the file's
 # name is typed into the search box and entered first.
 screenshot_window() {
     local picture=$1 search=${2:-}
     . "$root/scripts/lib/xsession.sh"
-    trap 'stop_program; stop_x' EXIT
-    start_x
+    at_exit 'stop_program; stop_session'
+    start_session
     start_program "$build_dir/glosk"
     window=$(wait_for_window '^Glosk$') || fail "Glosk's window did not come up"
     sleep 1
@@ -61,6 +72,6 @@ screenshot_window() {
     fi
     import -window "$window" "$picture"
     stop_program
-    stop_x
-    trap - EXIT
+    stop_session
+    trap - EXIT HUP INT TERM
 }

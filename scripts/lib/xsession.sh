@@ -1,4 +1,15 @@
 # Helpers for tests that run the real executable under Xvfb; sourced by the test scripts.
+#
+# A program under test runs in a private session: an X server and a session bus that the script
+# starts and stops itself. It never reaches the user's display or bus, and libdbus never
+# autolaunches a bus of its own (which would outlive the program).
+
+# Runs the commands when the script ends, however it ends: a signal, such as a test's time-out,
+# ends it through the same commands.
+at_exit() {
+    trap "$1" EXIT
+    trap 'exit 1' HUP INT TERM
+}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -13,6 +24,17 @@ fail() {
     exit 1
 }
 
+# Starts the private session: an X server and a session bus.
+start_session() {
+    start_x
+    start_bus
+}
+
+stop_session() {
+    stop_bus
+    stop_x
+}
+
 # Starts Xvfb on a display number it picks itself, free at that moment, and waits until it takes
 # clients. Without -noreset the server resets whenever its last client leaves, and a program that
 # connects meanwhile is refused.
@@ -24,6 +46,7 @@ start_x() {
         if grep -q '^[0-9]' "$display_file"; then
             DISPLAY=":$(head -n 1 "$display_file")"
             export DISPLAY
+            unset WAYLAND_DISPLAY
             rm -f "$display_file"
             return 0
         fi
@@ -37,6 +60,35 @@ stop_x() {
     if [ -n "${xvfb_pid:-}" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+    fi
+}
+
+# Starts a session bus in a process group of its own, so that the services it starts on demand
+# (the accessibility bus, say) are stopped with it, and waits until it takes clients.
+start_bus() {
+    bus_file=$(mktemp)
+    setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bus_file" >/dev/null 2>&1 &
+    bus_pid=$!
+    for _ in $(seq 100); do
+        if grep -q '^unix:' "$bus_file"; then
+            DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus_file")
+            export DBUS_SESSION_BUS_ADDRESS
+            unset AT_SPI_BUS_ADDRESS
+            rm -f "$bus_file"
+            return 0
+        fi
+        kill -0 "$bus_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "the session bus would not start"
+}
+
+stop_bus() {
+    if [ -n "${bus_pid:-}" ]; then
+        kill -- "-$bus_pid" 2>/dev/null || kill "$bus_pid" 2>/dev/null || true
+        wait "$bus_pid" 2>/dev/null || true
+        bus_pid=""
     fi
 }
 
@@ -44,7 +96,7 @@ stop_x() {
 # the program and the X server are stopped and the folder removed.
 copy_program_to_scratch() {
     folder=$(mktemp -d)
-    trap 'stop_program; stop_x; rm -rf "$folder"' EXIT
+    at_exit 'stop_program; stop_session; rm -rf "$folder"'
     cp "$1" "$folder/glosk"
 }
 
@@ -75,10 +127,16 @@ start_traced_program() {
     fail "strace did not start $name"
 }
 
-# Ends the traced program and waits until strace has written all of its log.
+# Ends the traced program and, once it has gone, strace, which then lets go of anything the
+# program may have started; the log holds every call once this has returned.
 stop_traced_program() {
     stop_program
-    while kill -0 "$tracer_pid" 2>/dev/null; do sleep 0.1; done
+    for _ in $(seq 50); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$tracer_pid" 2>/dev/null || true
+    wait "$tracer_pid" 2>/dev/null || true
     cat "$traced_log".* >"$traced_log"
 }
 

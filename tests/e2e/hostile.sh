@@ -6,7 +6,7 @@ set -eu
 
 copy_program_to_scratch "$1"
 writer=""
-trap 'stop_program; stop_x; [ -z "$writer" ] || kill "$writer" 2>/dev/null; rm -rf "$folder"' EXIT
+at_exit 'stop_program; stop_session; [ -z "$writer" ] || kill "$writer" 2>/dev/null; rm -rf "$folder"'
 data="$folder/glosk.dat"
 
 make_data() {
@@ -27,7 +27,7 @@ make_data() {
     esac
 }
 
-start_x
+start_session
 for kind in sparse empty-lines long-line device pipe loop growing; do
     make_data "$kind"
     start_program "$folder/glosk"

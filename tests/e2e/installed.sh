@@ -7,7 +7,7 @@ build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
 destdir=$(mktemp -d)
-trap 'stop_program; stop_x; rm -rf "$destdir"' EXIT
+at_exit 'stop_program; stop_session; rm -rf "$destdir"'
 DESTDIR="$destdir" cmake --install "$build" --prefix /usr >/dev/null
 [ "$(readlink "$destdir/usr/bin/glosk")" = "../lib/glosk/glosk" ] ||
     fail "bin/glosk is not a relative link to the program folder"
@@ -15,7 +15,7 @@ desktop-file-validate "$destdir/usr/share/applications/glosk.desktop" ||
     fail "the desktop entry does not validate"
 [ -f "$destdir/usr/share/icons/hicolor/scalable/apps/glosk.svg" ] || fail "the icon is missing"
 
-start_x
+start_session
 start_traced_program "$destdir/calls.log" openat "$destdir/usr/bin/glosk"
 wait_for_window '^Glosk$' >/dev/null || fail "the installed program's window did not come up"
 stop_traced_program

@@ -8,7 +8,7 @@ set -eu
 copy_program_to_scratch "$1"
 printf 'NASA;National Aeronautics and Space Administration\r\nNATO;North Atlantic Treaty Organization\r\n' > "$folder/glosk.dat"
 
-start_x
+start_session
 calls=openat,open,creat,truncate,ftruncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat
 start_traced_program "$folder/calls.log" "$calls" "$folder/glosk"
 window=$(wait_for_window '^Glosk$') || fail "no window captioned Glosk came up"

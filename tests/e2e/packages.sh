@@ -6,7 +6,7 @@ build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
 out=$(mktemp -d)
-trap 'stop_program; stop_x; rm -rf "$out"' EXIT
+at_exit 'stop_program; stop_session; rm -rf "$out"'
 cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
     { cat "$out/cpack.log"; fail "cpack failed"; }
 
@@ -26,7 +26,7 @@ mkdir "$out/unpacked"
 tar -xzf "$tarball" -C "$out/unpacked"
 program=$(ls -d "$out"/unpacked/*/glosk)
 [ -f "$(dirname "$program")/GLOSK.DAT" ] || fail "the archive lacks the sample data file"
-start_x
+start_session
 start_traced_program "$out/calls.log" openat "$program"
 wait_for_window '^Glosk$' >/dev/null || fail "the unpacked program's window did not come up"
 stop_traced_program

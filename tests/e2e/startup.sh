@@ -7,7 +7,7 @@ set -eu
 copy_program_to_scratch "$1"
 printf 'NASA;National Aeronautics and Space Administration\r\n' > "$folder/glosk.dat"
 
-start_x
+start_session
 start_program "$folder/glosk"
 window=$(wait_for_window '^Glosk$') || fail "no window captioned Glosk came up"
 [ "$(xdotool getwindowname "$window")" = "Glosk" ] || fail "the caption is not exactly Glosk"

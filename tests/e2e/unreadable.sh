@@ -12,7 +12,7 @@ chmod 000 "$folder/glosk.dat"
 held_to_modes=""
 [ "$(id -u)" -eq 0 ] && held_to_modes="setpriv --bounding-set=-dac_override,-dac_read_search"
 
-start_x
+start_session
 start_program $held_to_modes "$folder/glosk"
 box=$(wait_for_window '^Acronym$') || fail "no error box captioned Acronym came up"
 [ -z "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Glosk$' 2>/dev/null)" ] ||
