@@ -2,11 +2,13 @@
 
 #include "forms/icons.h"
 #include "ui_about.h"
+#include "widgets/contrast.h"
 #include "widgets/fonts.h"
 #include "widgets/placement.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QUrl>
 
 static constexpr int HelpTextHeight = 175;
@@ -28,24 +30,42 @@ TFormAbout::~TFormAbout() = default;
 
 void TFormAbout::setUpLooks()
 {
-    QFont dialogFont = familyOrSystemFont(QStringLiteral("Arial"));
+    QFont dialogFont = designFont(QStringLiteral("Arial"));
     dialogFont.setPixelSize(12);
     setFont(dialogFont);
-    ui->Panel1->setFont(familyOrSystemFont(QStringLiteral("Arial"), 8));
-    QFont buttonFont = familyOrSystemFont(QStringLiteral("MS Sans Serif"), 8);
+    ui->Panel1->setFont(designFont(QStringLiteral("Arial"), 8));
+    QFont buttonFont = designFont(QStringLiteral("MS Sans Serif"), 8);
     buttonFont.setBold(true);
     ui->btnOK->setFont(buttonFont);
 
     const QSize iconSize = ui->ProgramIcon->size();
     ui->ProgramIcon->setPixmap(
             QIcon(QStringLiteral(":/icons/glosk.svg")).pixmap(iconSize, devicePixelRatio()));
-    QPalette grey = ui->lblCopyright->palette();
-    grey.setColor(QPalette::WindowText, Qt::gray);
-    ui->lblCopyright->setPalette(grey);
-    setLinkColour(Qt::blue);
+    setUpColours();
     for (QLabel *label :
          {ui->lblProduct, ui->lblVersie, ui->lblComments, ui->LblURL, ui->lblCopyright})
         label->adjustSize();
+}
+
+// The design's blue link, red while pressed, and grey copyright, each made lighter or darker as
+// far as it must to read on the dialog's colour. On a light dialog the blue and the red stay as
+// they are.
+void TFormAbout::setUpColours()
+{
+    const QColor background = palette().color(QPalette::Window);
+    m_linkColour = readableOn(Qt::blue, background);
+    m_pressedLinkColour = isDark(background) ? readableOn(Qt::red, background) : QColor(Qt::red);
+    QPalette copyright = ui->lblCopyright->palette();
+    copyright.setColor(QPalette::WindowText, readableOn(Qt::gray, background));
+    ui->lblCopyright->setPalette(copyright);
+    setLinkColour(m_linkColour);
+}
+
+void TFormAbout::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        setUpColours();
 }
 
 void TFormAbout::ShowInfo()
@@ -63,6 +83,8 @@ void TFormAbout::ShowHelp()
     ui->Memo1->move(ui->Memo1->x(), ui->lblComments->y() - 4);
     ui->Memo1->show();
     ui->Memo1->resize(ui->Memo1->width(), HelpTextHeight);
+    ui->Memo1->moveCursor(QTextCursor::Start);
+    ui->Memo1->verticalScrollBar()->setValue(0);
     showModally();
 }
 
@@ -73,18 +95,32 @@ void TFormAbout::showModally()
     exec();
 }
 
+// A press, or the second press of a double click, colours the link; the release that ends a
+// single click opens it, so a double click opens it once.
 bool TFormAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->LblURL) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            LblURLMouseDown();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (mouse->button() == Qt::LeftButton
-                && ui->LblURL->rect().contains(mouse->position().toPoint()))
-                LblURLClick();
-            LblURLMouseUp();
-        }
+    if (watched != ui->LblURL)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_opensOnRelease = true;
+        LblURLMouseDown();
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_opensOnRelease = false;
+        LblURLMouseDown();
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (m_opensOnRelease && mouse->button() == Qt::LeftButton
+            && ui->LblURL->rect().contains(mouse->position().toPoint()))
+            LblURLClick();
+        m_opensOnRelease = false;
+        LblURLMouseUp();
+        break;
+    }
+    default:
+        break;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -101,12 +137,12 @@ void TFormAbout::LblURLClick()
 
 void TFormAbout::LblURLMouseDown()
 {
-    setLinkColour(Qt::red);
+    setLinkColour(m_pressedLinkColour);
 }
 
 void TFormAbout::LblURLMouseUp()
 {
-    setLinkColour(Qt::blue);
+    setLinkColour(m_linkColour);
 }
 
 void TFormAbout::setLinkColour(const QColor &colour)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 #include <memory>
@@ -23,6 +24,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void LblURLClick();
@@ -30,8 +32,12 @@ private:
     void LblURLMouseUp();
 
     void setUpLooks();
+    void setUpColours();
     void setLinkColour(const QColor &colour);
     void showModally();
 
     std::unique_ptr<Ui::TFormAbout> ui;
+    QColor m_linkColour;
+    QColor m_pressedLinkColour;
+    bool m_opensOnRelease = false;
 };

@@ -8,8 +8,9 @@ int main(int argc, char *argv[])
     // A large data file is read while the application connects to the display.
     auto dataFile = TFormMain::startReadingDataFile(executableFilePath(argv[0]));
     Application app(argc, argv);
-    TFormAbout FormAbout;
     TFormMain FormMain(std::move(dataFile));
+    // The dialog belongs to the main window, so that window managers keep it over that window.
+    TFormAbout FormAbout(&FormMain);
     FormMain.setFormAbout(&FormAbout);
     FormMain.show();
     return app.exec();

@@ -15,8 +15,11 @@
 #include "widgets/placement.h"
 #include "widgets/stringgrid.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QStatusTipEvent>
+
+#include <algorithm>
 
 // What the grid says when there is no data file: five rows of meaning, the second a spacer.
 static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
@@ -41,7 +44,7 @@ TFormMain::TFormMain(std::future<DataFileContents> dataFile, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::TFormMain), m_dataFile(std::move(dataFile))
 {
     registerIcons();
-    setFont(familyOrSystemFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
     ui->setupUi(this);
     centreOnScreen(this);
     connect(ui->btnInfo, &QToolButton::clicked, this, &TFormMain::btnInfoClick);
@@ -51,6 +54,8 @@ TFormMain::TFormMain(std::future<DataFileContents> dataFile, QWidget *parent)
     ui->SG->setRowHeight(RowHeight);
     ui->Edit1->setValidator(new CapitalsValidator(ui->Edit1));
     ui->Edit1->installEventFilter(this);
+    ui->SG->installEventFilter(this);
+    addKeyShortcuts();
     try {
         FormCreate();
     } catch (const std::exception &error) {
@@ -93,6 +98,18 @@ void TFormMain::FillGrid(LineList &list)
     ui->SG->setSelectedRow(0);
 }
 
+// F1 shows Help and Ctrl+Q closes the program, where the platform has these keys.
+void TFormMain::addKeyShortcuts()
+{
+    auto *help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &TFormMain::btnHelpClick);
+    auto *quit = new QAction(this);
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addActions({help, quit});
+}
+
 void TFormMain::setFormAbout(TFormAbout *dialog)
 {
     m_formAbout = dialog;
@@ -119,14 +136,31 @@ bool TFormMain::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+// A character typed, not a command key.
+static bool isTyping(const QKeyEvent &key)
+{
+    const auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString text = key.text();
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); })
+           && !(key.modifiers() & commandModifiers);
+}
+
 // The search box's keys: Up, Down, Page Up and Page Down move the grid's selection, Enter searches.
+// A character typed in the grid goes to the search box, which takes the focus with it.
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->Edit1 && event->type() == QEvent::KeyPress) {
-        const auto &key = static_cast<const QKeyEvent &>(*event);
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    if (watched == ui->Edit1) {
         if (Edit1KeyDown(key.key()))
             return true;
         Edit1KeyPress(key);
+    } else if (watched == ui->SG && isTyping(key)) {
+        ui->Edit1->setFocus();
+        QCoreApplication::sendEvent(ui->Edit1, event);
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -53,6 +53,8 @@ private:
     bool Edit1KeyDown(int key);
     void FindNext();
 
+    void addKeyShortcuts();
+
     void btnInfoClick();
     void btnHelpClick();
 

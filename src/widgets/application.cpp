@@ -38,6 +38,8 @@ void showErrorBox(const std::exception &error)
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Acronym"));
+    // Docks and task bars match the windows to glosk.desktop by this name on Wayland.
+    setDesktopFileName(QStringLiteral("glosk"));
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -3,16 +3,25 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-QFont familyOrSystemFont(const QString &family)
+static const QStringList ArialMetricFamilies{
+        QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+
+QFont designFont(const QString &family)
 {
-    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive))
-        return QFont(family);
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QStringList families{family};
+    for (const QString &alike : ArialMetricFamilies) {
+        if (!families.contains(alike))
+            families.append(alike);
+    }
+    families.append(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
+    QFont font;
+    font.setFamilies(families);
+    return font;
 }
 
-QFont familyOrSystemFont(const QString &family, int pointSize)
+QFont designFont(const QString &family, int pointSize)
 {
-    QFont font = familyOrSystemFont(family);
+    QFont font = designFont(family);
     font.setPointSize(pointSize);
     return font;
 }

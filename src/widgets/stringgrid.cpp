@@ -2,7 +2,12 @@
 
 #include "widgets/stringgridmodel.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -21,10 +26,19 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new String
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
     setVerticalScrollMode(ScrollPerItem);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setPalette(withActiveHighlight(palette()));
     setCurrentIndex(m_model->index(0, 0));
+
+    auto *copy = new QAction(QStringLiteral("Copy"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &StringGrid::copySelectedRow);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 int StringGrid::rowCount() const
@@ -95,4 +109,32 @@ int StringGrid::visibleRowCount() const
 {
     const int fitting = viewport()->height() / verticalHeader()->defaultSectionSize();
     return std::min(fitting, rowCount() - topRow());
+}
+
+void StringGrid::copySelectedRow() const
+{
+    const int row = selectedRow();
+    QGuiApplication::clipboard()->setText(cell(0, row) + u'\t' + cell(1, row));
+}
+
+bool StringGrid::isCut(const QModelIndex &index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return itemDelegateForIndex(index)->sizeHint(option, index).width() > option.rect.width();
+}
+
+bool StringGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid() && isCut(index))
+        QToolTip::showText(help->globalPos(), index.data().toString(), viewport(),
+                           visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
 }

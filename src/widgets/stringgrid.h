@@ -9,7 +9,7 @@
 class StringGridModel;
 
 // A grid of strings in two columns, one row per acronym, with fixed row heights and column
-// widths, and whole rows selected. Rows are counted from 0.
+// widths, and whole rows selected. Rows are counted from 0. A cell's text stays on one line.
 class StringGrid : public QTableView
 {
     Q_OBJECT
@@ -41,10 +41,18 @@ public:
     int topRow() const;
     int visibleRowCount() const;
 
+    // Puts the selected row on the clipboard: the acronym, a tab, the meaning. Copy (Ctrl+C) and
+    // the grid's context menu do this.
+    void copySelectedRow() const;
+
 protected:
+    // A cell too narrow for its text ends it in "…" and shows the whole text as a tooltip.
+    bool viewportEvent(QEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
 
 private:
+    bool isCut(const QModelIndex &index) const;
+
     StringGridModel *m_model;
 };

@@ -21,6 +21,13 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
     return cell(index.column(), index.row());
 }
 
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return section == 0 ? QStringLiteral("Acronym") : QStringLiteral("Meaning");
+}
+
 Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
 {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;

@@ -17,7 +17,7 @@ for path in ./usr/lib/glosk/glosk ./usr/lib/glosk/GLOSK.DAT "./usr/bin/glosk -> 
     echo "$contents" | grep -q -F "$path" || fail "the package lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
     echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
 

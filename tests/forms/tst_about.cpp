@@ -1,12 +1,15 @@
 #include "fixtures.h"
 #include "forms/about.h"
 #include "forms/main.h"
+#include "widgets/contrast.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 
@@ -26,6 +29,9 @@ public slots:
 
 struct DialogView
 {
+    QStringList wrappedLines;
+    QStringList linesBelowTheBox;
+    int memoScroll = -1;
     QString caption;
     bool memoShown = false;
     QRect memo;
@@ -48,6 +54,13 @@ private slots:
     void coloursTheLinkWhileAButtonIsHeld();
     void clickOpensTheLinksOwnText();
     void opensOnlyWebAddresses();
+    void opensOnceOnADoubleClick();
+    void readsInALightAndADarkPalette_data();
+    void readsInALightAndADarkPalette();
+    void showsEveryHelpLineWhole();
+    void showsTheHelpFromItsFirstLine();
+    void f1ShowsHelp();
+    void ctrlQClosesTheProgram();
 
 private:
     template<typename T = QWidget>
@@ -56,6 +69,7 @@ private:
         return m_dialog->findChild<T *>(name);
     }
     DialogView whileOpen(const std::function<void()> &show);
+    void noteHowTheHelpTextShows(DialogView &view) const;
     QColor linkColour() const
     {
         return part<QLabel>("LblURL")->palette().color(QPalette::WindowText);
@@ -98,10 +112,26 @@ DialogView AboutTest::whileOpen(const std::function<void()> &show)
         view.memoShown = part("Memo1")->isVisible();
         view.memo = part("Memo1")->geometry();
         view.labelsShown = part("lblComments")->isVisible() && part("lblComments2")->isVisible();
+        noteHowTheHelpTextShows(view);
         QTest::keyClick(m_dialog->focusWidget(), Qt::Key_Return);
     });
     show();
     return view;
+}
+
+// The lines of the help text that wrap, and those that reach below the box.
+void AboutTest::noteHowTheHelpTextShows(DialogView &view) const
+{
+    const auto *memo = part<QPlainTextEdit>("Memo1");
+    view.memoScroll = memo->verticalScrollBar()->value();
+    for (QTextBlock line = memo->document()->begin(); line.isValid(); line = line.next()) {
+        if (line.layout()->lineCount() > 1)
+            view.wrappedLines.append(line.text());
+        QTextCursor end(line);
+        end.movePosition(QTextCursor::EndOfBlock);
+        if (memo->cursorRect(end).bottom() > memo->viewport()->height())
+            view.linesBelowTheBox.append(line.text());
+    }
 }
 
 void AboutTest::showsEachModeAfterTheOther_data()
@@ -227,6 +257,102 @@ void AboutTest::opensOnlyWebAddresses()
         QTest::mouseClick(link, Qt::LeftButton);
     }
     QCOMPARE(m_browser.opened, QList<QUrl>{});
+}
+
+void AboutTest::opensOnceOnADoubleClick()
+{
+    m_dialog->show();
+    auto *link = part<QLabel>("LblURL");
+    QTest::mousePress(link, Qt::LeftButton);
+    QTest::mouseRelease(link, Qt::LeftButton);
+    QMouseEvent secondPress(QEvent::MouseButtonDblClick, QPointF(1, 1),
+                            link->mapToGlobal(QPointF(1, 1)), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(link, &secondPress);
+    QCOMPARE(linkColour(), QColor(Qt::red));
+    QTest::mouseRelease(link, Qt::LeftButton);
+    QCOMPARE(linkColour(), QColor(Qt::blue));
+    QCOMPARE(m_browser.opened.size(), 1);
+}
+
+void AboutTest::readsInALightAndADarkPalette_data()
+{
+    QTest::addColumn<QColor>("window");
+
+    QTest::newRow("light") << QColor(0xEF, 0xEF, 0xEF);
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("Adwaita dark") << QColor(0x35, 0x35, 0x35);
+    QTest::newRow("black") << QColor(Qt::black);
+}
+
+void AboutTest::readsInALightAndADarkPalette()
+{
+    QFETCH(QColor, window);
+    QPalette palette = m_dialog->palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, isDark(window) ? Qt::white : Qt::black);
+    m_dialog->setPalette(palette);
+    m_dialog->show();
+    auto *link = part<QLabel>("LblURL");
+    const auto textColour
+            = [](const QWidget *label) { return label->palette().color(QPalette::WindowText); };
+    QVERIFY(contrastRatio(linkColour(), window) >= 4.5);
+    QVERIFY(contrastRatio(textColour(part("lblCopyright")), window) >= 4.5);
+    QVERIFY(textColour(part("lblCopyright")).hslSaturation() < 32);
+    QVERIFY(linkColour().blue() > linkColour().red());
+    if (!isDark(window))
+        QCOMPARE(linkColour(), QColor(Qt::blue));
+    QTest::mousePress(link, Qt::LeftButton);
+    QVERIFY(linkColour().red() > linkColour().blue());
+    if (isDark(window))
+        QVERIFY(contrastRatio(linkColour(), window) >= 4.5);
+    else
+        QCOMPARE(linkColour(), QColor(Qt::red));
+    QTest::mouseRelease(link, Qt::RightButton);
+}
+
+void AboutTest::showsEveryHelpLineWhole()
+{
+    const DialogView view = whileOpen([this] { m_dialog->ShowHelp(); });
+    QCOMPARE(view.wrappedLines, QStringList());
+    QCOMPARE(view.linesBelowTheBox, QStringList());
+}
+
+void AboutTest::showsTheHelpFromItsFirstLine()
+{
+    auto *memo = part<QPlainTextEdit>("Memo1");
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(m_dialog->isVisible());
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
+        m_dialog->accept();
+    });
+    m_dialog->ShowHelp();
+    const DialogView view = whileOpen([this] { m_dialog->ShowHelp(); });
+    QCOMPARE(view.memoScroll, 0);
+    QCOMPARE(memo->textCursor().position(), 0);
+}
+
+void AboutTest::f1ShowsHelp()
+{
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    const DialogView view
+            = whileOpen([this] { QTest::keyClick(m_form->focusWidget(), Qt::Key_F1); });
+    QCOMPARE(view.caption, "Help");
+    QVERIFY(view.memoShown);
+}
+
+void AboutTest::ctrlQClosesTheProgram()
+{
+    const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quit.isEmpty())
+        QSKIP("This platform has no key to quit a program");
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTest::keySequence(m_form->focusWidget(), quit.constFirst());
+    QVERIFY(!m_form->isVisible());
 }
 
 QTEST_MAIN(AboutTest)

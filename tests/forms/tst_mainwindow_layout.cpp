@@ -158,6 +158,9 @@ void MainWindowTest::namesItsPartsForScreenReaders()
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(part<StringGrid>("SG"));
     QAccessibleTableInterface *table = grid->tableInterface();
     QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->columnDescription(0), "Acronym");
+    QCOMPARE(table->columnDescription(1), "Meaning");
+    QVERIFY(part<StringGrid>("SG")->horizontalHeader()->isHidden());
     QCOMPARE(table->cellAt(1, 0)->text(QAccessible::Name), "UN");
     QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), "United Nations");
     QCOMPARE(table->selectedRows(), QList<int>{0});

@@ -29,6 +29,8 @@ private slots:
     void pageDownKeepsTheLastVisibleRowInView();
     void keysLeaveTheTextCursorAlone_data();
     void keysLeaveTheTextCursorAlone();
+    void typingInTheGridGoesToTheSearchBox();
+    void copyInTheSearchBoxCopiesItsText();
 
 private:
     void openForm(const QByteArray &data);
@@ -243,6 +245,34 @@ void SearchTest::keysLeaveTheTextCursorAlone()
     QCOMPARE(m_edit->cursorPosition(), 2);
     QVERIFY(!m_edit->hasSelectedText());
     QVERIFY(m_edit->hasFocus());
+}
+
+void SearchTest::typingInTheGridGoesToTheSearchBox()
+{
+    openForm("NASA;a\r\nUN;b\r\nNATO;c\r\n");
+    m_grid->setFocus();
+    QTest::keyClicks(m_grid, "na");
+    QCOMPARE(m_edit->text(), "NA");
+    QVERIFY(m_edit->hasFocus());
+    QCOMPARE(m_grid->selectedRow(), 0);
+    press(Qt::Key_Return);
+    QCOMPARE(m_grid->selectedRow(), 2);
+
+    m_grid->setFocus();
+    QTest::keyClick(m_grid, Qt::Key_Up);
+    QCOMPARE(m_grid->selectedRow(), 1);
+    QVERIFY(m_grid->hasFocus());
+    QCOMPARE(m_edit->text(), "NA");
+}
+
+void SearchTest::copyInTheSearchBoxCopiesItsText()
+{
+    openForm("NASA;a\r\nUN;b\r\n");
+    type("nas");
+    m_edit->selectAll();
+    QApplication::clipboard()->clear();
+    press(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), "NAS");
 }
 
 QTEST_MAIN(SearchTest)

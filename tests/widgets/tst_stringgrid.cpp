@@ -1,9 +1,14 @@
 #include "widgets/stringgrid.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 static CellTable numberedRows(int count)
 {
@@ -31,6 +36,10 @@ private slots:
     void scrollsOnlyAsFarAsNeeded();
     void countsFullyVisibleRows_data();
     void countsFullyVisibleRows();
+    void copiesTheSelectedRow_data();
+    void copiesTheSelectedRow();
+    void showsTheWholeTextOfACutCell_data();
+    void showsTheWholeTextOfACutCell();
 
 private:
     void showWithFullyVisibleRows(int rows, int extraPixels = 0);
@@ -189,6 +198,68 @@ void StringGridTest::countsFullyVisibleRows()
     showWithFullyVisibleRows(14, extraPixels);
     m_grid->setSelectedRow(rows - 1);
     QCOMPARE(m_grid->visibleRowCount(), visible);
+}
+
+void StringGridTest::copiesTheSelectedRow_data()
+{
+    QTest::addColumn<bool>("fromTheMenu");
+
+    QTest::newRow("Ctrl+C") << false;
+    QTest::newRow("context menu") << true;
+}
+
+// Whichever cell was clicked last, the row is copied.
+void StringGridTest::copiesTheSelectedRow()
+{
+    QFETCH(bool, fromTheMenu);
+    m_grid->setCells(CellTable(LineList(QByteArray("NASA;Space\r\nUN;United Nations;x\r\n"))));
+    m_grid->setRowCount(2);
+    showWithFullyVisibleRows(2);
+    const QRect meaning = m_grid->visualRect(m_grid->model()->index(1, 1));
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, meaning.center());
+    QGuiApplication::clipboard()->clear();
+    if (fromTheMenu) {
+        QCOMPARE(m_grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(m_grid->actions().size(), 1);
+        QCOMPARE(m_grid->actions().constFirst()->text(), "Copy");
+        m_grid->actions().constFirst()->trigger();
+    } else {
+        QTest::keyClick(m_grid, Qt::Key_C, Qt::ControlModifier);
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), "UN\tUnited Nations;x");
+}
+
+void StringGridTest::showsTheWholeTextOfACutCell_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("tooltip");
+
+    const QString longMeaning = QString("a meaning far wider than its column ").repeated(3);
+    QTest::newRow("cut meaning") << 1 << longMeaning;
+    QTest::newRow("acronym that fits") << 0 << QString();
+}
+
+void StringGridTest::showsTheWholeTextOfACutCell()
+{
+    QFETCH(int, column);
+    QFETCH(QString, tooltip);
+    const QString longMeaning = QString("a meaning far wider than its column ").repeated(3);
+    m_grid->setCells(CellTable(LineList("UN;" + longMeaning.toUtf8())));
+    m_grid->setRowCount(1);
+    m_grid->setColumnWidth(0, 89);
+    m_grid->setColumnWidth(1, 150);
+    showWithFullyVisibleRows(1);
+    const QPoint cell = m_grid->visualRect(m_grid->model()->index(0, column)).center();
+    QHelpEvent help(QEvent::ToolTip, cell, m_grid->viewport()->mapToGlobal(cell));
+    QApplication::sendEvent(m_grid->viewport(), &help);
+    if (tooltip.isEmpty()) {
+        QTest::qWait(100);
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tooltip);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(StringGridTest)
