@@ -1,33 +1,63 @@
 # Installation and packages.
 #
-# The program folder <prefix>/lib/glosk holds the executable and the sample data file, which Glosk
-# finds beside its executable; <prefix>/bin/glosk links to it. The sample is installed as
-# GLOSK.DAT, so a user's own glosk.dat beside it takes its place. The portable archive holds just
-# the program folder.
+# The Debian package and `cmake --install` follow the file system's rules: the program is
+# <prefix>/bin/glosk and the sample data file <prefix>/share/glosk/glosk.dat, where Glosk looks
+# when no data file lies beside it; a user's own list in ~/.local/share/glosk comes before it. The
+# desktop entry, icon, AppStream metadata and manual page go where desktops and man look for them.
+# The portable archive holds the program with the sample beside it, as GLOSK.DAT, so that a
+# glosk.dat put beside it comes first.
 
-set(GLOSK_PROGRAM_DIR lib/glosk)
+set(GLOSK_PACKAGING ${PROJECT_SOURCE_DIR}/resources/packaging)
+set(GLOSK_GENERATED ${PROJECT_BINARY_DIR}/packaging)
+set(GLOSK_APPSTREAM_ID example.glosk.glosk)
 set_target_properties(glosk PROPERTIES INSTALL_RPATH "")
 
-install(TARGETS glosk RUNTIME DESTINATION ${GLOSK_PROGRAM_DIR} COMPONENT Program)
-install(FILES data/glosk.dat DESTINATION ${GLOSK_PROGRAM_DIR} RENAME GLOSK.DAT COMPONENT Program)
+install(TARGETS glosk RUNTIME DESTINATION bin COMPONENT Program)
+install(FILES data/glosk.dat DESTINATION share/glosk COMPONENT Program)
 
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/install)
-file(CREATE_LINK ../${GLOSK_PROGRAM_DIR}/glosk ${PROJECT_BINARY_DIR}/install/glosk SYMBOLIC)
-install(FILES ${PROJECT_BINARY_DIR}/install/glosk DESTINATION bin COMPONENT Desktop)
-install(FILES resources/glosk.desktop DESTINATION share/applications COMPONENT Desktop)
+install(FILES ${GLOSK_PACKAGING}/glosk.desktop DESTINATION share/applications COMPONENT Desktop)
 install(FILES resources/icons/glosk.svg DESTINATION share/icons/hicolor/scalable/apps
     COMPONENT Desktop)
-
-install(TARGETS glosk RUNTIME DESTINATION . COMPONENT Portable EXCLUDE_FROM_ALL)
-install(FILES data/glosk.dat DESTINATION . RENAME GLOSK.DAT COMPONENT Portable EXCLUDE_FROM_ALL)
+configure_file(${GLOSK_PACKAGING}/glosk.metainfo.xml.in
+    ${GLOSK_GENERATED}/${GLOSK_APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${GLOSK_GENERATED}/${GLOSK_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo
+    COMPONENT Desktop)
 
 set(CPACK_PACKAGE_NAME glosk)
 set(CPACK_PACKAGE_VENDOR "The Glosk developers")
 set(CPACK_PACKAGE_CONTACT "The Glosk developers <glosk@glosk.example>")
+
+# The manual page and Debian's changelog, compressed as Debian wants them: gzip -9, no name or
+# time stored.
+if(UNIX)
+    execute_process(COMMAND date -u -R -d "${GLOSK_RELEASE_DATE} 12:00"
+        OUTPUT_VARIABLE GLOSK_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
+    configure_file(${GLOSK_PACKAGING}/glosk.1.in ${GLOSK_GENERATED}/glosk.1 @ONLY)
+    configure_file(${GLOSK_PACKAGING}/changelog.in ${GLOSK_GENERATED}/changelog @ONLY)
+    foreach(name glosk.1 changelog)
+        add_custom_command(OUTPUT ${GLOSK_GENERATED}/${name}.gz
+            COMMAND gzip -9n -c ${GLOSK_GENERATED}/${name} > ${GLOSK_GENERATED}/${name}.gz
+            DEPENDS ${GLOSK_GENERATED}/${name})
+    endforeach()
+    add_custom_target(glosk_packaging_docs ALL
+        DEPENDS ${GLOSK_GENERATED}/glosk.1.gz ${GLOSK_GENERATED}/changelog.gz)
+    install(FILES ${GLOSK_GENERATED}/glosk.1.gz DESTINATION share/man/man1 COMPONENT Desktop)
+    install(FILES ${GLOSK_GENERATED}/changelog.gz ${GLOSK_PACKAGING}/copyright
+        DESTINATION share/doc/glosk COMPONENT Desktop)
+endif()
+
+install(TARGETS glosk RUNTIME DESTINATION . COMPONENT Portable EXCLUDE_FROM_ALL)
+install(FILES data/glosk.dat DESTINATION . RENAME GLOSK.DAT COMPONENT Portable EXCLUDE_FROM_ALL)
+
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find the meaning of acronyms")
-set(CPACK_PACKAGE_DESCRIPTION "Glosk reads a list of acronyms and their meanings from a plain text \
-file and shows it in a grid. Type the start of an acronym and press Enter to jump to the next \
-one that matches.")
+# Debian's control file keeps each line of the description as it is: lines under 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Glosk reads a list of acronyms and their meanings from a plain text file"
+    "and shows it in a grid. Type the start of an acronym and press Enter to"
+    "jump to the next one that matches."
+    "."
+    "Put your own list in ~/.local/share/glosk/glosk.dat, or one for every user"
+    "in /usr/local/share/glosk/; the package's sample list is used otherwise.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${GLOSK_WEBSITE_URL})
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_STRIP_FILES ON)
@@ -37,7 +67,9 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the X11 platform plugin and SVG icons;
 # and the font drawn to Arial's metrics, which the windows are laid out for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation")

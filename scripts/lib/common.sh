@@ -7,7 +7,7 @@ build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins f
     fonts-liberation"
 x_packages="xvfb dbus-daemon xdotool x11-utils imagemagick procps"
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
-    desktop-file-utils dpkg-dev file"
+    desktop-file-utils dpkg-dev file lintian appstream"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -24,10 +24,15 @@ fail() {
     exit 1
 }
 
-# Starts the private session: an X server and a session bus.
+# Starts the private session: an X server and a session bus, and data folders that do not exist,
+# so that the program finds no data file of the user's or the system's; a test that wants some
+# sets XDG_DATA_HOME and XDG_DATA_DIRS after this.
 start_session() {
     start_x
     start_bus
+    XDG_DATA_HOME=/nonexistent/glosk-tests/user
+    XDG_DATA_DIRS=/nonexistent/glosk-tests/system
+    export XDG_DATA_HOME XDG_DATA_DIRS
 }
 
 stop_session() {
@@ -138,6 +143,19 @@ stop_traced_program() {
     kill "$tracer_pid" 2>/dev/null || true
     wait "$tracer_pid" 2>/dev/null || true
     cat "$traced_log".* >"$traced_log"
+}
+
+# Runs the program under strace until its main window comes up, then ends it; fails unless it
+# read the data file given.
+expect_data_file_read() {
+    local program=$1 data_file=$2 log
+    log=$(mktemp -d)/calls.log
+    start_traced_program "$log" openat "$program"
+    wait_for_window '^Glosk$' >/dev/null || fail "$program: the main window did not come up"
+    stop_traced_program
+    grep -q -F "\"$data_file\", O_RDONLY" "$log" ||
+        fail "$program did not read $data_file"
+    rm -rf "$(dirname "$log")"
 }
 
 stop_program() {

@@ -26,30 +26,41 @@ QString dataFilePath(const QString &executablePath, QStringView delimiters)
     return executablePath.left(hasExtension ? dot : executablePath.size()) + QStringLiteral(".dat");
 }
 
-static bool entryExists(const QFileInfo &entry)
+// The names of the entries in a folder that are the name but for case, in byte order.
+static QStringList namesButForCase(const QDir &folder, const QString &name)
 {
-    return entry.exists() || entry.isSymLink();
+    QStringList names;
+    const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString &entry : folder.entryList(filter, QDir::NoSort)) {
+        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0)
+            names.append(entry);
+    }
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return QFile::encodeName(a) < QFile::encodeName(b);
+    });
+    return names;
 }
 
-QString findDataFile(const QString &path)
+QString findDataFileIn(const QString &folder, const QString &fileName)
 {
-    const QFileInfo exact(path);
-    if (entryExists(exact))
-        return path;
-    QStringList sameButForCase;
-    const QDir folder = exact.dir();
-    const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (const QString &name : folder.entryList(filter, QDir::NoSort)) {
-        if (name.compare(exact.fileName(), Qt::CaseInsensitive) == 0)
-            sameButForCase.append(name);
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(fileName)).isFile())
+        return dir.filePath(fileName);
+    for (const QString &name : namesButForCase(dir, fileName)) {
+        if (QFileInfo(dir.filePath(name)).isFile())
+            return dir.filePath(name);
     }
-    if (sameButForCase.isEmpty())
-        return path;
-    const auto byBytes = [](const QString &a, const QString &b) {
-        return QFile::encodeName(a) < QFile::encodeName(b);
-    };
-    return folder.filePath(
-            *std::min_element(sameButForCase.cbegin(), sameButForCase.cend(), byBytes));
+    return {};
+}
+
+QString findDataFile(const QString &fileName, const QStringList &folders)
+{
+    for (const QString &folder : folders) {
+        const QString found = findDataFileIn(folder, fileName);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
 }
 
 DataFileEntry lookUpDataFile(const QString &path)

@@ -18,9 +18,13 @@ inline constexpr QStringView PathDelimiters = u"/";
 // The executable's path with its extension, if it has one, replaced by ".dat".
 QString dataFilePath(const QString &executablePath, QStringView delimiters = PathDelimiters);
 
-// The entry of that exact name when there is one; else the first, in byte order, of the entries in
-// its folder whose name is the same but for case (GLOSK.DAT beside glosk); else the path itself.
-QString findDataFile(const QString &path);
+// The regular file of the name in the folder, or a link to one: the exact name first, then the
+// first in byte order of the names that differ only in case (GLOSK.DAT for glosk.dat); empty when
+// the folder holds none. A folder, a pipe or a device of the name does not count.
+QString findDataFileIn(const QString &folder, const QString &fileName);
+
+// The first data file found in the folders, in their order; empty when none holds one.
+QString findDataFile(const QString &fileName, const QStringList &folders);
 
 // Only a regular file, or a link to one, counts: a folder, a pipe or a device named like the data
 // file is no data file.

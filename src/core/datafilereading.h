@@ -16,10 +16,17 @@ struct DataFileContents
     std::exception_ptr readError;
 };
 
-// Finds the data file beside an executable and reads at most `lineLimit` of its lines.
-DataFileContents readDataFileBeside(const QString &executablePath, qsizetype lineLimit);
+// The folders where an executable's data file is looked for, in order: the executable's own,
+// then glosk/ in each of the generic data folders.
+QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders);
+
+// Finds the data file of an executable in those folders and reads at most `lineLimit` of its
+// lines. When none holds one, the path is the one beside the executable.
+DataFileContents readDataFileOf(const QString &executablePath,
+                                const QStringList &genericDataFolders, qsizetype lineLimit);
 
 // Does the same on a thread of its own, so that a large file is read while the program connects
 // to the display and builds its windows; the future's get() waits for it.
-std::future<DataFileContents> startReadingDataFileBeside(const QString &executablePath,
-                                                         qsizetype lineLimit);
+std::future<DataFileContents> startReadingDataFileOf(const QString &executablePath,
+                                                     const QStringList &genericDataFolders,
+                                                     qsizetype lineLimit);

@@ -20,6 +20,7 @@ TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFormAbout
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
+    ui->lblVersie->setText(QStringLiteral("Version " GLOSK_VERSION));
     ui->LblURL->setText(QStringLiteral(GLOSK_WEBSITE_URL));
     ui->LblURL->installEventFilter(this);
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,6 +2,7 @@
 
 #include "core/apperror.h"
 #include "core/celltable.h"
+#include "core/datafolders.h"
 #include "core/keysteps.h"
 #include "core/linelist.h"
 #include "core/search.h"
@@ -33,7 +34,7 @@ static constexpr int MeaningColumnWidth = 419;
 
 std::future<DataFileContents> TFormMain::startReadingDataFile(const QString &executablePath)
 {
-    return startReadingDataFileBeside(executablePath, LineLimit);
+    return startReadingDataFileOf(executablePath, genericDataFolders(), LineLimit);
 }
 
 TFormMain::TFormMain(QWidget *parent)

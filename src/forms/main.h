@@ -22,7 +22,7 @@ class TFormMain : public QMainWindow
     Q_OBJECT
 
 public:
-    // Reads the data file beside the running executable.
+    // Reads the running executable's data file.
     explicit TFormMain(QWidget *parent = nullptr);
     // Shows the data file that `dataFile`, from startReadingDataFile(), is reading.
     explicit TFormMain(std::future<DataFileContents> dataFile, QWidget *parent = nullptr);
@@ -34,7 +34,8 @@ public:
     // more is reported.
     static constexpr qsizetype LineLimit = StringGrid::maxRowCount(RowHeight);
 
-    // Starts reading the data file beside the executable, at most as many lines as the grid holds.
+    // Starts reading the executable's data file, found beside it or else in the user's or the
+    // system's data folders, at most as many lines as the grid holds.
     static std::future<DataFileContents> startReadingDataFile(const QString &executablePath);
 
     // The dialog that the Info and Help buttons show.

@@ -110,13 +110,13 @@ void DataFileTest::readsTheFileBesideTheExecutableOnAThread()
 {
     const QString executable = m_folder->filePath("glosk");
     const QString missing = m_folder->filePath("glosk.dat");
-    DataFileContents contents = startReadingDataFileBeside(executable, 2).get();
+    DataFileContents contents = startReadingDataFileOf(executable, {}, 2).get();
     QCOMPARE(contents.path, missing);
     QVERIFY(!contents.entry.present);
     QVERIFY(!contents.readError);
 
     const QString capitals = writeFile("GLOSK.DAT", "A;1\r\nB;2\r\nC;3\r\n");
-    contents = startReadingDataFileBeside(executable, 2).get();
+    contents = startReadingDataFileOf(executable, {}, 2).get();
     QCOMPARE(contents.path, capitals);
     QVERIFY(contents.entry.present);
     QVERIFY(!contents.readError);

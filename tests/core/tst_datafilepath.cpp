@@ -1,6 +1,7 @@
 #include "core/datafile.h"
 #include "system/executablepath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,7 +76,10 @@ void DataFilePathTest::findsTheNameInAnotherCase_data()
     QTest::newRow("capitals") << QStringList{"GLOSK.DAT"} << "GLOSK.DAT";
     QTest::newRow("first in byte order")
             << QStringList{"glosk.DAT", "Glosk.dat", "GLOSK.DAT"} << "GLOSK.DAT";
-    QTest::newRow("none") << QStringList{"other.dat", "glosk.dat.bak"} << "glosk.dat";
+    QTest::newRow("exact name a folder") << QStringList{"glosk.dat/", "GLOSK.DAT"} << "GLOSK.DAT";
+    QTest::newRow("capitals a folder") << QStringList{"GLOSK.DAT/", "Glosk.dat"} << "Glosk.dat";
+    QTest::newRow("only folders") << QStringList{"glosk.dat/", "GLOSK.DAT/"} << "";
+    QTest::newRow("none") << QStringList{"other.dat", "glosk.dat.bak"} << "";
 }
 
 void DataFilePathTest::findsTheNameInAnotherCase()
@@ -83,9 +87,14 @@ void DataFilePathTest::findsTheNameInAnotherCase()
     QFETCH(QStringList, entries);
     QFETCH(QString, found);
     QTemporaryDir folder;
-    for (const QString &entry : entries)
-        QVERIFY(QFile(folder.filePath(entry)).open(QIODevice::WriteOnly));
-    QCOMPARE(findDataFile(folder.filePath("glosk.dat")), folder.filePath(found));
+    for (const QString &entry : entries) {
+        if (entry.endsWith(u'/'))
+            QVERIFY(QDir(folder.path()).mkdir(entry));
+        else
+            QVERIFY(QFile(folder.filePath(entry)).open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(findDataFileIn(folder.path(), "glosk.dat"),
+             found.isEmpty() ? QString() : folder.filePath(found));
 }
 
 // The program looks for its data file before the application object exists, and must find the

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs the build into a scratch DESTDIR and starts the installed bin/glosk under Xvfb: it
-# finds the sample data file in its program folder through the link. Also checks the link and the
-# desktop entry.
+# Installs the build into a scratch DESTDIR as under /usr and checks the layout: the program alone
+# in bin/, the sample in share/glosk/, a desktop entry and AppStream metadata that validate, and
+# the manual page. The installed program, given the scratch share/ as the system's data folder,
+# reads the sample there.
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
@@ -9,16 +10,22 @@ build=$1
 destdir=$(mktemp -d)
 at_exit 'stop_program; stop_session; rm -rf "$destdir"'
 DESTDIR="$destdir" cmake --install "$build" --prefix /usr >/dev/null
-[ "$(readlink "$destdir/usr/bin/glosk")" = "../lib/glosk/glosk" ] ||
-    fail "bin/glosk is not a relative link to the program folder"
-desktop-file-validate "$destdir/usr/share/applications/glosk.desktop" ||
+usr="$destdir/usr"
+[ -f "$usr/bin/glosk" ] && [ ! -L "$usr/bin/glosk" ] || fail "bin/glosk is not the program itself"
+[ "$(ls "$usr/bin")" = glosk ] || fail "bin/ holds more than the program: $(ls "$usr/bin")"
+for file in share/glosk/glosk.dat share/icons/hicolor/scalable/apps/glosk.svg \
+    share/man/man1/glosk.1.gz share/doc/glosk/copyright share/doc/glosk/changelog.gz; do
+    [ -f "$usr/$file" ] || fail "$file is missing"
+done
+desktop-file-validate "$usr/share/applications/glosk.desktop" ||
     fail "the desktop entry does not validate"
-[ -f "$destdir/usr/share/icons/hicolor/scalable/apps/glosk.svg" ] || fail "the icon is missing"
+appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml ||
+    fail "the AppStream metadata does not validate"
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' \
+    "$usr"/share/metainfo/*.metainfo.xml)
+[ -f "$usr/share/applications/$launchable" ] || fail "the metadata launches $launchable, which is missing"
 
 start_session
-start_traced_program "$destdir/calls.log" openat "$destdir/usr/bin/glosk"
-wait_for_window '^Glosk$' >/dev/null || fail "the installed program's window did not come up"
-stop_traced_program
-grep -q "usr/lib/glosk/GLOSK.DAT\", O_RDONLY[^)]*) = [0-9]" "$destdir/calls.log" ||
-    fail "the installed program did not read the sample data file in its program folder"
-echo "PASS: the installed program read its sample data file"
+XDG_DATA_DIRS="$usr/share"
+expect_data_file_read "$usr/bin/glosk" "$usr/share/glosk/glosk.dat"
+echo "PASS: the installed layout validates, and the program read the sample in share/glosk"

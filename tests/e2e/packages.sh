@@ -1,6 +1,8 @@
 #!/bin/sh
-# Builds the Debian package and the portable archive, checks what they hold, and starts the
-# program unpacked from the archive in a scratch folder.
+# Builds the Debian package and the portable archive and checks them: lintian passes the package,
+# which holds the program and its sample and depends on what Glosk loads. Unpacked into a scratch
+# folder, its program reads the sample, and a list in the user's data folder before it. The
+# program unpacked from the archive reads the sample beside it.
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
@@ -11,25 +13,31 @@ cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
     { cat "$out/cpack.log"; fail "cpack failed"; }
 
 deb=$(ls "$out"/glosk_*.deb)
+lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian finds fault with the package"
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/lib/glosk/glosk ./usr/lib/glosk/GLOSK.DAT "./usr/bin/glosk -> ../lib/glosk/glosk" \
-    ./usr/share/applications/glosk.desktop ./usr/share/icons/hicolor/scalable/apps/glosk.svg; do
-    echo "$contents" | grep -q -F "$path" || fail "the package lacks $path"
+for path in ./usr/bin/glosk ./usr/share/glosk/glosk.dat ./usr/share/applications/glosk.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/glosk.svg ./usr/share/man/man1/glosk.1.gz; do
+    echo "$contents" | grep -q -F " $path" || fail "the package lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
     echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
 
+start_session
+dpkg-deb -x "$deb" "$out/root"
+HOME="$out/home"
+XDG_DATA_DIRS="$out/root/usr/share"
+unset XDG_DATA_HOME
+export HOME
+expect_data_file_read "$out/root/usr/bin/glosk" "$out/root/usr/share/glosk/glosk.dat"
+mkdir -p "$HOME/.local/share/glosk"
+printf 'NASA;National Aeronautics and Space Administration\r\n' >"$HOME/.local/share/glosk/glosk.dat"
+expect_data_file_read "$out/root/usr/bin/glosk" "$HOME/.local/share/glosk/glosk.dat"
+
 tarball=$(ls "$out"/glosk-*-portable.tar.gz)
 mkdir "$out/unpacked"
 tar -xzf "$tarball" -C "$out/unpacked"
 program=$(ls -d "$out"/unpacked/*/glosk)
-[ -f "$(dirname "$program")/GLOSK.DAT" ] || fail "the archive lacks the sample data file"
-start_session
-start_traced_program "$out/calls.log" openat "$program"
-wait_for_window '^Glosk$' >/dev/null || fail "the unpacked program's window did not come up"
-stop_traced_program
-grep -q "GLOSK.DAT\", O_RDONLY[^)]*) = [0-9]" "$out/calls.log" ||
-    fail "the unpacked program did not read its sample data file"
+expect_data_file_read "$program" "$(dirname "$program")/GLOSK.DAT"
 echo "PASS: $(basename "$deb") and $(basename "$tarball")"

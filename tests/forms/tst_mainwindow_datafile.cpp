@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -30,6 +31,7 @@ private slots:
     void showsPlaceholderRowsWithoutADataFile_data();
     void showsPlaceholderRowsWithoutADataFile();
     void findsTheDataFileInCapitals();
+    void findsTheUsersOwnListWhenNoneIsBeside();
     void reportsAnUnreadableDataFile();
 
 private:
@@ -139,6 +141,23 @@ void FormMainTest::findsTheDataFileInCapitals()
     createForm();
     QFile::remove(capitals);
     QCOMPARE(gridRows(), (Rows{{"UN", "United Nations"}}));
+}
+
+void FormMainTest::findsTheUsersOwnListWhenNoneIsBeside()
+{
+    QTemporaryDir dataHome;
+    const QString list = dataHome.filePath("glosk/" + QFileInfo(testDataFilePath()).fileName());
+    QVERIFY(QDir().mkpath(QFileInfo(list).path()));
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("EU;European Union\n");
+    file.close();
+    const QByteArray testDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    createForm();
+    qputenv("XDG_DATA_HOME", testDataHome);
+    QCOMPARE(gridRows(), (Rows{{"EU", "European Union"}}));
+    QVERIFY(statusText().startsWith("Datafile: "));
 }
 
 void FormMainTest::reportsAnUnreadableDataFile()

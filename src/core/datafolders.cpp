@@ -1,0 +1,35 @@
+#include "core/datafolders.h"
+
+#include <QDir>
+
+static bool isAbsolute(const QString &path)
+{
+    return path.startsWith(u'/');
+}
+
+QStringList genericDataFolders(const QString &dataHome, const QString &dataDirs,
+                               const QString &homeFolder)
+{
+    QStringList folders{isAbsolute(dataHome)
+                                ? QDir::cleanPath(dataHome)
+                                : QDir::cleanPath(homeFolder + QStringLiteral("/.local/share"))};
+    const QStringList systemFolders = dataDirs.isEmpty()
+                                              ? QStringList{QStringLiteral("/usr/local/share"),
+                                                            QStringLiteral("/usr/share")}
+                                              : dataDirs.split(u':', Qt::SkipEmptyParts);
+    for (const QString &folder : systemFolders) {
+        if (isAbsolute(folder) && !folders.contains(QDir::cleanPath(folder)))
+            folders.append(QDir::cleanPath(folder));
+    }
+    return folders;
+}
+
+QStringList genericDataFolders()
+{
+#if defined(Q_OS_WIN)
+    return {};
+#else
+    return genericDataFolders(qEnvironmentVariable("XDG_DATA_HOME"),
+                              qEnvironmentVariable("XDG_DATA_DIRS"), QDir::homePath());
+#endif
+}

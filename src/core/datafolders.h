@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The generic data folders, in the order the XDG base directory rules give them: the user's own
+// (XDG_DATA_HOME, by default ~/.local/share), then the system's (XDG_DATA_DIRS, by default
+// /usr/local/share:/usr/share). An unset or empty variable gives its default; a relative path in
+// either is ignored, so a relative XDG_DATA_HOME gives the default as well.
+QStringList genericDataFolders(const QString &dataHome, const QString &dataDirs,
+                               const QString &homeFolder);
+
+// The same, from this process's environment; none on Windows, where the data file is looked for
+// beside the executable alone.
+QStringList genericDataFolders();

@@ -1,0 +1,120 @@
+#include "core/datafilereading.h"
+#include "core/datafolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+class DataFileSearchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ordersTheGenericDataFolders_data();
+    void ordersTheGenericDataFolders();
+    void takesTheFirstDataFileFound_data();
+    void takesTheFirstDataFileFound();
+};
+
+void DataFileSearchTest::ordersTheGenericDataFolders_data()
+{
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("dataDirs");
+    QTest::addColumn<QStringList>("folders");
+
+    const QStringList defaults{"/home/u/.local/share", "/usr/local/share", "/usr/share"};
+    QTest::newRow("unset") << QString() << QString() << defaults;
+    QTest::newRow("empty") << ""
+                           << "" << defaults;
+    QTest::newRow("set") << "/d/home"
+                         << "/d/a:/d/b" << QStringList{"/d/home", "/d/a", "/d/b"};
+    QTest::newRow("relative home ignored") << "share"
+                                           << "/d/a" << QStringList{"/home/u/.local/share", "/d/a"};
+    QTest::newRow("relative and empty entries ignored")
+            << "/d/home"
+            << "rel::/d/a/:./b" << QStringList{"/d/home", "/d/a"};
+    QTest::newRow("only relative entries") << "/d/home"
+                                           << "a:b" << QStringList{"/d/home"};
+    QTest::newRow("a folder once") << "/d/a"
+                                   << "/d/a:/d/b:/d/b/" << QStringList{"/d/a", "/d/b"};
+}
+
+void DataFileSearchTest::ordersTheGenericDataFolders()
+{
+    QFETCH(QString, dataHome);
+    QFETCH(QString, dataDirs);
+    QFETCH(QStringList, folders);
+    QCOMPARE(genericDataFolders(dataHome, dataDirs, "/home/u"), folders);
+}
+
+// Entries under a scratch root: a file, a folder ("/" at the end) or a pipe ("|" at the end).
+static void makeEntries(const QTemporaryDir &root, const QStringList &entries)
+{
+    for (QString entry : entries) {
+        const bool folder = entry.endsWith(u'/');
+        const bool pipe = entry.endsWith(u'|');
+        if (folder || pipe)
+            entry.chop(1);
+        const QString path = root.filePath(entry);
+        QVERIFY(QDir().mkpath(folder ? path : QFileInfo(path).path()));
+        if (pipe)
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (!folder)
+            QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    }
+}
+
+void DataFileSearchTest::takesTheFirstDataFileFound_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("found");
+
+    // The executable is bin/glosk; the user's data folder is home, the system's sys1 and sys2.
+    QTest::newRow("beside the executable first")
+            << QStringList{"bin/glosk.dat", "home/glosk/glosk.dat", "sys1/glosk/glosk.dat"}
+            << "bin/glosk.dat";
+    QTest::newRow("the user's before the system's")
+            << QStringList{"home/glosk/glosk.dat", "sys1/glosk/glosk.dat"}
+            << "home/glosk/glosk.dat";
+    QTest::newRow("the system's in their order")
+            << QStringList{"sys2/glosk/glosk.dat", "sys1/glosk/glosk.dat"}
+            << "sys1/glosk/glosk.dat";
+    QTest::newRow("the last system folder")
+            << QStringList{"sys2/glosk/glosk.dat"} << "sys2/glosk/glosk.dat";
+    QTest::newRow("any case beside the executable")
+            << QStringList{"bin/GLOSK.DAT", "home/glosk/glosk.dat"} << "bin/GLOSK.DAT";
+    QTest::newRow("any case in the user's folder")
+            << QStringList{"home/glosk/Glosk.Dat", "sys1/glosk/glosk.dat"}
+            << "home/glosk/Glosk.Dat";
+    QTest::newRow("a folder in the user's folder skipped")
+            << QStringList{"home/glosk/glosk.dat/", "sys1/glosk/glosk.dat"}
+            << "sys1/glosk/glosk.dat";
+    QTest::newRow("a pipe in the user's folder skipped")
+            << QStringList{"home/glosk/glosk.dat|", "sys2/glosk/glosk.dat"}
+            << "sys2/glosk/glosk.dat";
+    QTest::newRow("a folder beside the executable skipped")
+            << QStringList{"bin/glosk.dat/", "home/glosk/glosk.dat"} << "home/glosk/glosk.dat";
+    QTest::newRow("not in the data folder itself")
+            << QStringList{"home/glosk.dat", "sys1/glosk.dat"} << "";
+    QTest::newRow("nothing anywhere") << QStringList{"bin/other.dat"} << "";
+}
+
+void DataFileSearchTest::takesTheFirstDataFileFound()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, found);
+    QTemporaryDir root;
+    makeEntries(root, QStringList{"bin/"} + entries);
+    const QStringList dataFolders{root.filePath("home"), root.filePath("sys1"),
+                                  root.filePath("sys2")};
+    const DataFileContents contents
+            = readDataFileOf(root.filePath("bin/glosk"), dataFolders, LineList::NoLimit);
+    QCOMPARE(contents.entry.present, !found.isEmpty());
+    QCOMPARE(contents.path, root.filePath(found.isEmpty() ? "bin/glosk.dat" : found));
+}
+
+QTEST_GUILESS_MAIN(DataFileSearchTest)
+#include "tst_datafilesearch.moc"
