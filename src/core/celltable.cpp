@@ -40,6 +40,24 @@ bool CellTable::acronymBeginsWith(qsizetype row, QByteArrayView key) const
     return beginsWith(m_lines.textFrom(row), key);
 }
 
+// Only a row whose note promises a match has its text read: one with ";" whose first bytes are the
+// key's, or an error row when the key begins "ERROR".
+qsizetype CellTable::findAcronym(QByteArrayView key, qsizetype from, qsizetype to) const
+{
+    if (key.isEmpty())
+        return from < to ? from : -1;
+    const bool errorRowsMatch = beginsWith(ErrorAcronym, key);
+    const char first = key[0];
+    const char second = key.size() > 1 ? key[1] : '\0';
+    const bool oneByte = key.size() == 1;
+    return m_lines.findLine(from, to, [&](const LineList::LineHead &head, qsizetype row) {
+        if (!head.holdsSeparator)
+            return errorRowsMatch;
+        return head.firstCapitals[0] == first && (oneByte || head.firstCapitals[1] == second)
+               && beginsWith(m_lines.textFrom(row), key);
+    });
+}
+
 QByteArrayView CellTable::meaningBytes(qsizetype row) const
 {
     if (!m_lines.holdsSeparator(row))

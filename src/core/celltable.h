@@ -21,6 +21,8 @@ public:
     // Whether the acronym begins with the key, in place: see beginsWith(). The key holds no ";"
     // and no line end, as searchKey() makes sure.
     bool acronymBeginsWith(qsizetype row, QByteArrayView key) const;
+    // The first row from `from` up to `to`, not included, whose acronym begins with the key, or -1.
+    qsizetype findAcronym(QByteArrayView key, qsizetype from, qsizetype to) const;
     QString acronym(qsizetype row) const;
     QString meaning(qsizetype row) const;
     TextEncoding encoding() const { return m_lines.encoding(); }

@@ -1,33 +1,11 @@
 #include "core/linelist.h"
 
+#include "core/linebytes.h"
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
-
-// Finds the places of one byte in a text, in order. What memchr found is kept until the scan
-// passes it, so a byte that is rare in the text costs few calls, and one that is missing, one.
-class ByteFinder
-{
-public:
-    ByteFinder(const char *data, qsizetype end, char byte) : m_data(data), m_end(end), m_byte(byte)
-    { }
-
-    // The first place of the byte at or after `from`, or the end of the text.
-    qsizetype next(qsizetype from)
-    {
-        if (m_next < from) {
-            const void *hit = std::memchr(m_data + from, m_byte, size_t(m_end - from));
-            m_next = hit ? static_cast<const char *>(hit) - m_data : m_end;
-        }
-        return m_next;
-    }
-
-private:
-    const char *m_data;
-    qsizetype m_end;
-    char m_byte;
-    qsizetype m_next = -1;
-};
 
 static qsizetype endOfText(const ByteBlock &text)
 {
@@ -71,24 +49,80 @@ LineList &LineList::operator=(LineList &&other) noexcept
     return *this;
 }
 
-// Notes the lines from `begin` to the end of the text, at most `lineLimit` of them; returns
-// whether there were no more.
+// The lines of a text as one pass over it meets their line ends and separators.
+class LineSplitter
+{
+public:
+    LineSplitter(const char *text, qsizetype begin, qsizetype end)
+        : m_text(text), m_end(end), m_lineStart(begin)
+    { }
+
+    // Takes the next CR, LF or ";"; returns whether it ended a line, which then ran from
+    // lineStart() and is noted in line().
+    bool takeLineByte(qsizetype at)
+    {
+        if (at < m_skipTo)
+            return false;
+        if (m_text[at] == ';') {
+            m_holdsSeparator = true;
+            return false;
+        }
+        const bool crLf = m_text[at] == '\r' && at + 1 < m_end && m_text[at + 1] == '\n';
+        m_skipTo = at + (crLf ? 2 : 1);
+        return true;
+    }
+
+    qsizetype lineStart() const { return m_lineStart; }
+    bool holdsSeparator() const { return m_holdsSeparator; }
+
+    // Moves on to the line after the one that ended.
+    void startNextLine()
+    {
+        m_lineStart = m_skipTo;
+        m_holdsSeparator = false;
+    }
+
+private:
+    const char *m_text;
+    qsizetype m_end;
+    qsizetype m_lineStart;
+    qsizetype m_skipTo = 0;
+    bool m_holdsSeparator = false;
+};
+
+// Notes the lines from `begin` to the end of the text, at most `lineLimit` of them, in one pass
+// that finds line ends and separators 16 bytes at a time; returns whether there were no more.
 bool LineList::splitLines(qsizetype begin, qsizetype lineLimit)
 {
     const char *data = m_text.data();
-    ByteFinder lf(data, m_textEnd, '\n');
-    ByteFinder cr(data, m_textEnd, '\r');
-    ByteFinder separator(data, m_textEnd, ';');
-    for (qsizetype start = begin; start < m_textEnd;) {
-        if (m_count == lineLimit) {
-            m_textEnd = start;
-            return false;
+    LineSplitter splitter(data, begin, m_textEnd);
+    for (qsizetype chunk = begin; chunk < m_textEnd; chunk += 16) {
+        const qsizetype size = std::min<qsizetype>(16, m_textEnd - chunk);
+        unsigned mask
+                = size == 16 ? lineByteMask16(data + chunk) : lineByteMask(data + chunk, int(size));
+        for (; mask != 0; mask &= mask - 1) {
+            if (!splitter.takeLineByte(chunk + std::countr_zero(mask)))
+                continue;
+            if (!noteLine(splitter.lineStart(), splitter.holdsSeparator(), lineLimit))
+                return false;
+            splitter.startNextLine();
         }
-        const qsizetype end = std::min(lf.next(start), cr.next(start));
-        append({quint64(start), separator.next(start) < end}, m_textEnd - start);
-        const bool crLf = end + 1 < m_textEnd && data[end] == '\r' && data[end + 1] == '\n';
-        start = end + (crLf ? 2 : 1);
     }
+    return splitter.lineStart() >= m_textEnd
+           || noteLine(splitter.lineStart(), splitter.holdsSeparator(), lineLimit);
+}
+
+// Notes a line unless the list holds `lineLimit` lines already; the text then ends before it.
+bool LineList::noteLine(qsizetype start, bool holdsSeparator, qsizetype lineLimit)
+{
+    if (m_count == lineLimit) {
+        m_textEnd = start;
+        return false;
+    }
+    const char *text = m_text.data();
+    const char firstCapitals[2]{capital(text[start]),
+                                start + 1 < m_textEnd ? capital(text[start + 1]) : '\0'};
+    append(Line::of(start, firstCapitals, holdsSeparator), m_textEnd - start);
     return true;
 }
 
@@ -110,8 +144,8 @@ void LineList::append(Line line, qsizetype textLeft)
 // A line runs from its start to the next line's start, less the one line end between them.
 QByteArrayView LineList::at(qsizetype index) const
 {
-    const qsizetype start = line(index).start;
-    qsizetype end = index + 1 < count() ? qsizetype(line(index + 1).start) : m_textEnd;
+    const qsizetype start = line(index).start();
+    qsizetype end = index + 1 < count() ? line(index + 1).start() : m_textEnd;
     const char *data = m_text.data();
     if (end > start && data[end - 1] == '\n')
         --end;

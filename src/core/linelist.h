@@ -5,13 +5,14 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 // The lines of a text, in order, duplicates kept. The text is kept once, as it was read, and each
 // line is read in place, so a list of a million lines costs 8 bytes a line beyond the text: where
-// the line starts, and whether it holds a ";", noted while the lines are split so that reading a
-// line's cells needs no second pass over the text.
+// the line starts, its first byte and whether it holds a ";", noted while the lines are split so
+// that reading a line's cells, or searching the lines, needs no second pass over the text.
 //
 // Line ends are CR LF, a lone LF and a lone CR; a character 0 ends the text; the last line needs
 // no line end, and a line end at the very end adds no empty line. A text that is UTF-8 loses its
@@ -34,21 +35,66 @@ public:
     qsizetype count() const { return m_count; }
     bool holdsAllLines() const { return m_holdsAllLines; }
     QByteArrayView at(qsizetype index) const;
-    bool holdsSeparator(qsizetype index) const { return line(index).holdsSeparator; }
+    bool holdsSeparator(qsizetype index) const { return line(index).holdsSeparator(); }
     // The text from where the line begins to the end, without looking for the line's end.
     QByteArrayView textFrom(qsizetype index) const
     {
-        const qsizetype start = line(index).start;
+        const qsizetype start = line(index).start();
         return QByteArrayView(m_text.data() + start, m_textEnd - start);
+    }
+
+    // What the split noted of a line besides where it starts: its first two bytes, a to z as
+    // capitals (0 past the end of the text), and whether it holds a ";".
+    struct LineHead
+    {
+        char firstCapitals[2];
+        bool holdsSeparator;
+    };
+
+    // The first line from `from` up to `to`, not included, for which `matches(head, index)` holds,
+    // or -1. Goes through the notes in order without reading the text, so a call that looks at
+    // the text only when the head promises a match costs little more than a pass over the notes.
+    template<typename Matches>
+    qsizetype findLine(qsizetype from, qsizetype to, Matches matches) const
+    {
+        while (from < to) {
+            const qsizetype blockStart = from - from % LinesPerBlock;
+            const Line *notes = m_blocks[size_t(from / LinesPerBlock)].data();
+            const qsizetype end = std::min(to, blockStart + LinesPerBlock);
+            for (qsizetype index = from; index < end; ++index) {
+                const Line note = notes[index - blockStart];
+                if (matches(note.head(), index))
+                    return index;
+            }
+            from = end;
+        }
+        return -1;
     }
 
     TextEncoding encoding() const { return m_encoding; }
 
 private:
+    // A line's note in one word: where it starts (bits 0 to 46, so texts up to 128 TiB), its first
+    // two bytes as capitals (bits 47 to 62) and whether it holds a ";" (bit 63).
     struct Line
     {
-        quint64 start : 63;
-        quint64 holdsSeparator : 1;
+        static constexpr int CapitalsShift = 47;
+
+        quint64 word;
+
+        static Line of(qsizetype start, const char (&firstCapitals)[2], bool holdsSeparator)
+        {
+            const auto byte = [](char c) { return quint64(static_cast<unsigned char>(c)); };
+            return {quint64(start) | byte(firstCapitals[0]) << CapitalsShift
+                    | byte(firstCapitals[1]) << (CapitalsShift + 8) | quint64(holdsSeparator) << 63};
+        }
+        qsizetype start() const { return qsizetype(word & ((quint64(1) << CapitalsShift) - 1)); }
+        bool holdsSeparator() const { return word >> 63; }
+        LineHead head() const
+        {
+            return {{char(word >> CapitalsShift), char(word >> (CapitalsShift + 8))},
+                    holdsSeparator()};
+        }
     };
     static_assert(sizeof(Line) == 8);
 
@@ -62,6 +108,7 @@ private:
         return m_blocks[size_t(index / LinesPerBlock)].data()[index % LinesPerBlock];
     }
     bool splitLines(qsizetype begin, qsizetype lineLimit);
+    bool noteLine(qsizetype start, bool holdsSeparator, qsizetype lineLimit);
     void append(Line line, qsizetype textLeft);
 
     ByteBlock m_text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/linebytes.h"
 #include "core/textencoding.h"
 
 #include <QByteArray>
@@ -15,7 +16,6 @@ std::optional<QByteArray> searchKey(const QString &searchText, TextEncoding enco
 // every other byte as it is.
 inline bool beginsWith(QByteArrayView acronym, QByteArrayView key)
 {
-    const auto capital = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
     if (acronym.size() < key.size())
         return false;
     for (qsizetype i = 0; i < key.size(); ++i) {

@@ -193,9 +193,11 @@ void TFormMain::FindNext()
     const std::optional<QByteArray> key = searchKey(ui->Edit1->text(), cells.encoding());
     if (!key)
         return;
-    const auto matches
-            = [&](int row) { return row < cells.count() && cells.acronymBeginsWith(row, *key); };
+    // Rows beyond the cells read empty, and an empty acronym begins with no search text.
+    const auto findIn = [&](int from, int to) {
+        return cells.findAcronym(*key, from, std::min(qsizetype(to), cells.count()));
+    };
     if (const std::optional<int> row
-        = findNextRow(ui->SG->selectedRow(), ui->SG->rowCount(), matches))
+        = findNextRow(ui->SG->selectedRow(), ui->SG->rowCount(), findIn))
         ui->SG->setSelectedRow(*row);
 }

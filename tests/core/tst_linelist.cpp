@@ -1,6 +1,9 @@
+#include "core/linebytes.h"
 #include "core/linelist.h"
 
 #include <QTest>
+
+#include <random>
 
 using namespace Qt::StringLiterals;
 using Lines = QList<QByteArray>;
@@ -23,6 +26,7 @@ private slots:
     void readsTheEncoding_data();
     void readsTheEncoding();
     void keepsWholeLinesUpToTheLimit();
+    void findsLineBytesSixteenAtATime();
     void isEmptyOnceMovedFrom();
 };
 
@@ -91,6 +95,20 @@ void LineListTest::keepsWholeLinesUpToTheLimit()
     QCOMPARE(linesOf(list), (Lines{"A;1", "B;2"}));
     QVERIFY(!list.holdsAllLines());
     QVERIFY(LineList(QByteArray("A;1\r\nB;2\r\n"), 2).holdsAllLines());
+}
+
+// The split's fast reading of 16 bytes at once agrees with the plain one, byte by byte.
+void LineListTest::findsLineBytesSixteenAtATime()
+{
+    std::mt19937 random(20261215);
+    const char bytes[] = {'\r', '\n', ';', 'A', 'a', '\0', '\x80', '\xFF', '\x0D' + 1, ':'};
+    std::uniform_int_distribution<size_t> pick(0, sizeof bytes - 1);
+    for (int round = 0; round < 10000; ++round) {
+        char block[16];
+        for (char &byte : block)
+            byte = bytes[pick(random)];
+        QCOMPARE(lineByteMask16(block), lineByteMask(block, 16));
+    }
 }
 
 void LineListTest::isEmptyOnceMovedFrom()

@@ -26,6 +26,7 @@ void SearchOrderTest::triesTheRowsAfterTheSelectedOneWrapping_data()
     QTest::newRow("last row selected") << 3 << 4 << Rows{0, 1, 2};
     QTest::newRow("two rows") << 1 << 2 << Rows{0};
     QTest::newRow("one row: nothing tried") << 0 << 1 << Rows{};
+    QTest::newRow("none selected: every row") << -1 << 3 << Rows{0, 1, 2};
 }
 
 void SearchOrderTest::triesTheRowsAfterTheSelectedOneWrapping()
@@ -34,9 +35,10 @@ void SearchOrderTest::triesTheRowsAfterTheSelectedOneWrapping()
     QFETCH(int, rowCount);
     QFETCH(Rows, tried);
     Rows calls;
-    const std::optional<int> found = findNextRow(selected, rowCount, [&](int row) {
-        calls.append(row);
-        return false;
+    const std::optional<int> found = findNextRow(selected, rowCount, [&](int from, int to) {
+        for (int row = from; row < to; ++row)
+            calls.append(row);
+        return -1;
     });
     QCOMPARE(calls, tried);
     QVERIFY(!found);
@@ -63,8 +65,13 @@ void SearchOrderTest::selectsTheFirstMatchTried()
     QFETCH(int, selected);
     QFETCH(Rows, matching);
     QFETCH(int, found);
-    const std::optional<int> row
-            = findNextRow(selected, 4, [&](int row) { return matching.contains(row); });
+    const std::optional<int> row = findNextRow(selected, 4, [&](int from, int to) {
+        for (int row = from; row < to; ++row) {
+            if (matching.contains(row))
+                return row;
+        }
+        return -1;
+    });
     QCOMPARE(row.value_or(-1), found);
 }
 

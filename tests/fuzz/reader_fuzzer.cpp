@@ -74,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QList<std::optional<QByteArray>> keys;
     for (const QString &searchText : searchTexts)
         keys.append(searchKey(searchText, cells.encoding()));
+    QList<qsizetype> nextFound(searchTexts.size(), -1);
     for (qsizetype row = 0; row < cells.count(); ++row) {
         const QString acronym = cells.acronym(row);
         const QString meaning = cells.meaning(row);
@@ -81,6 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (qsizetype i = 0; i < searchTexts.size(); ++i) {
             const bool found = keys[i] && cells.acronymBeginsWith(row, *keys[i]);
             check(found == beginsWithByCharacters(acronym, searchTexts[i]));
+            // The search over a range of rows stops at the same rows as the row-by-row rule.
+            if (keys[i] && nextFound[i] < row)
+                nextFound[i] = cells.findAcronym(*keys[i], row, cells.count());
+            check(found == (keys[i] && nextFound[i] == row));
         }
     }
     return 0;
