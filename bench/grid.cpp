@@ -8,6 +8,7 @@
 #include "widgets/stringgrid.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +17,14 @@
 #include <cstring>
 
 static constexpr int Lines = 1'000'000;
+
+// The main window once it has read its data file to the end.
+static void waitForRows(TFormMain &form)
+{
+    QEventLoop loop;
+    QObject::connect(&form, &TFormMain::dataFileRead, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // The main window reads the data file beside this executable: make it the generated one.
 static void placeDataFile()
@@ -30,6 +39,7 @@ static void noMatchEnter(benchmark::State &state)
 {
     placeDataFile();
     TFormMain form;
+    waitForRows(form);
     auto *edit = form.findChild<QLineEdit *>("Edit1");
     edit->setText(QStringLiteral("NOSUCHACRONYM"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -43,6 +53,7 @@ static void ctrlEndAndHome(benchmark::State &state)
 {
     placeDataFile();
     TFormMain form;
+    waitForRows(form);
     form.show();
     auto *grid = form.findChild<StringGrid *>("SG");
     grid->setFocus();

@@ -85,19 +85,24 @@ static ByteBlock blockFor(const QString &path, Arguments... arguments)
     }
 }
 
+static void openDataFile(QFile &file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("Cannot open file %1").arg(file.fileName()));
+}
+
 // Reads the bytes the file holds when opened, a chunk at a time, and stops after a chunk that holds
 // a character 0: the text ends there, so a large file of zeros is not read to its end. A file that
 // grows meanwhile is read to its size at opening; one that shrinks, to its new end.
-ByteBlock readDataFile(const QString &path)
+ByteBlock readDataFile(const QString &path, const std::atomic<bool> *stop)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file %1").arg(path));
+    openDataFile(file);
     ByteBlock bytes = blockFor(path, size_t(file.size()));
     adviseHugePages(bytes.data(), bytes.size());
     qsizetype filled = 0;
     const qsizetype size = qsizetype(bytes.size());
-    while (filled < size) {
+    while (filled < size && !(stop && stop->load())) {
         char *chunk = bytes.data() + filled;
         const qsizetype chunkSize = std::min(ReadChunk, size - filled);
         touchPages(chunk, size_t(chunkSize));
@@ -111,6 +116,23 @@ ByteBlock readDataFile(const QString &path)
     if (filled < size)
         return blockFor(path, bytes.data(), size_t(filled));
     return bytes;
+}
+
+QByteArray readDataFileStart(const QString &path, qsizetype bytes)
+{
+    QFile file(path);
+    openDataFile(file);
+    QByteArray start(bytes + 1, Qt::Uninitialized);
+    const qint64 read = file.read(start.data(), start.size());
+    if (read < 0)
+        throw AppError(QStringLiteral("Cannot read file %1").arg(path));
+    start.truncate(read);
+    if (read <= bytes)
+        return start;
+    start.truncate(bytes);
+    const qsizetype lastLineEnd = std::max(start.lastIndexOf('\n'), start.lastIndexOf('\r'));
+    start.truncate(lastLineEnd + 1);
+    return start;
 }
 
 static QString shortDateFormat(const QLocale &locale)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <atomic>
+
 // The characters that end a folder in an executable's path.
 #if defined(Q_OS_WIN)
 inline constexpr QStringView PathDelimiters = u"\\:/";
@@ -37,8 +39,13 @@ struct DataFileEntry
 DataFileEntry lookUpDataFile(const QString &path);
 
 // The bytes of the file, up to where a character 0 ends its text; raises AppError when it can't
-// be opened or read.
-ByteBlock readDataFile(const QString &path);
+// be opened or read. When `stop` is given and becomes true, reading stops at the next chunk and
+// the block holds what was read.
+ByteBlock readDataFile(const QString &path, const std::atomic<bool> *stop = nullptr);
+
+// The file's first lines that end within its first `bytes` bytes, line ends included; the whole
+// file when it is no longer. Raises AppError as readDataFile() does.
+QByteArray readDataFileStart(const QString &path, qsizetype bytes);
 
 // "Datafile: " and the date the file was last written, in the locale's short date format.
 QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale = QLocale::system());

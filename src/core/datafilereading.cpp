@@ -1,8 +1,12 @@
 #include "core/datafilereading.h"
 
+#include "core/apperror.h"
+
 #include <QFileInfo>
 
 #include <system_error>
+
+static constexpr qsizetype FirstLinesBytes = 64 * 1024;
 
 QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders)
 {
@@ -12,38 +16,123 @@ QStringList dataFileFolders(const QString &executablePath, const QStringList &ge
     return folders;
 }
 
-DataFileContents readDataFileOf(const QString &executablePath,
-                                const QStringList &genericDataFolders, qsizetype lineLimit)
+DataFileLookUp lookUpDataFileOf(const QString &executablePath,
+                                const QStringList &genericDataFolders)
 {
     const QString beside = dataFilePath(executablePath);
-    DataFileContents contents;
-    contents.path = findDataFile(QFileInfo(beside).fileName(),
-                                 dataFileFolders(executablePath, genericDataFolders));
-    if (contents.path.isEmpty()) {
-        contents.path = beside;
-        return contents;
-    }
-    contents.entry = lookUpDataFile(contents.path);
-    if (!contents.entry.present)
-        return contents;
-    try {
-        contents.lines = LineList(readDataFile(contents.path), lineLimit);
-    } catch (...) {
-        contents.readError = std::current_exception();
-    }
-    return contents;
+    const QString found = findDataFile(QFileInfo(beside).fileName(),
+                                       dataFileFolders(executablePath, genericDataFolders));
+    if (found.isEmpty())
+        return {beside, {}};
+    return {found, lookUpDataFile(found)};
 }
 
-// Where the system gives the program no more threads, the file is read when get() is called.
-std::future<DataFileContents> startReadingDataFileOf(const QString &executablePath,
-                                                     const QStringList &genericDataFolders,
-                                                     qsizetype lineLimit)
+template<typename Read>
+static DataFileLines linesOf(Read read)
+{
+    DataFileLines lines;
+    try {
+        lines.lines = read();
+    } catch (...) {
+        lines.readError = std::current_exception();
+    }
+    return lines;
+}
+
+DataFileReading::DataFileReading(Settings settings) : m_settings(std::move(settings))
 {
     try {
-        return std::async(std::launch::async, readDataFileOf, executablePath, genericDataFolders,
-                          lineLimit);
+        m_thread = std::thread(&DataFileReading::readSteps, this);
     } catch (const std::system_error &) {
-        return std::async(std::launch::deferred, readDataFileOf, executablePath, genericDataFolders,
-                          lineLimit);
+        readSteps();
     }
+}
+
+DataFileReading::~DataFileReading()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void DataFileReading::readSteps()
+{
+    const DataFileLookUp found
+            = lookUpDataFileOf(m_settings.executablePath, m_settings.genericDataFolders);
+    publish(m_lookUp, found);
+    if (!found.entry.present) {
+        publish(m_firstLines, {});
+        publish(m_allLines, {});
+        return;
+    }
+    publish(m_firstLines, linesOf([&] {
+                return LineList(readDataFileStart(found.path, FirstLinesBytes),
+                                m_settings.firstLineCount);
+            }));
+    holdBeforeAllLines();
+    publish(m_allLines, linesOf([&] {
+                LineList lines(readDataFile(found.path, &m_stop), m_settings.lineLimit);
+                if (!lines.holdsAllLines())
+                    throw AppError(QStringLiteral("File %1 has more than %2 lines")
+                                           .arg(found.path)
+                                           .arg(m_settings.lineLimit));
+                return lines;
+            }));
+}
+
+void DataFileReading::holdBeforeAllLines()
+{
+    const std::shared_future<void> &hold = m_settings.holdBeforeAllLines;
+    while (hold.valid() && !m_stop
+           && hold.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) { }
+}
+
+template<typename T>
+void DataFileReading::publish(std::optional<T> &step, T value)
+{
+    std::function<void()> allLinesRead;
+    {
+        const std::lock_guard lock(m_mutex);
+        step = std::move(value);
+        if (static_cast<const void *>(&step) == &m_allLines)
+            allLinesRead = std::move(m_whenAllLinesRead);
+    }
+    m_stepDone.notify_all();
+    if (allLinesRead)
+        allLinesRead();
+}
+
+template<typename T>
+T DataFileReading::take(std::optional<T> &step)
+{
+    std::unique_lock lock(m_mutex);
+    m_stepDone.wait(lock, [&] { return step.has_value(); });
+    return std::move(*step);
+}
+
+DataFileLookUp DataFileReading::takeLookUp()
+{
+    return take(m_lookUp);
+}
+
+DataFileLines DataFileReading::takeFirstLines()
+{
+    return take(m_firstLines);
+}
+
+DataFileLines DataFileReading::takeAllLines()
+{
+    return take(m_allLines);
+}
+
+void DataFileReading::whenAllLinesRead(std::function<void()> read)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_allLines) {
+            m_whenAllLinesRead = std::move(read);
+            return;
+        }
+    }
+    read();
 }

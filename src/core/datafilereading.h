@@ -3,15 +3,26 @@
 #include "core/datafile.h"
 #include "core/linelist.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <functional>
 #include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
 
-// What reading the data file found: where it is, whether it is there and when it was written,
-// and its lines, or what reading them raised (an AppError as readDataFile() raises, say).
-struct DataFileContents
+// Where the data file is and whether it is there, with the time it was last written.
+struct DataFileLookUp
 {
     QString path;
     DataFileEntry entry;
+};
+
+// Lines read from the data file, or what reading them raised (an AppError as readDataFile()
+// raises, say).
+struct DataFileLines
+{
     LineList lines;
     std::exception_ptr readError;
 };
@@ -20,13 +31,56 @@ struct DataFileContents
 // then glosk/ in each of the generic data folders.
 QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders);
 
-// Finds the data file of an executable in those folders and reads at most `lineLimit` of its
-// lines. When none holds one, the path is the one beside the executable.
-DataFileContents readDataFileOf(const QString &executablePath,
-                                const QStringList &genericDataFolders, qsizetype lineLimit);
+// Finds the data file of an executable in those folders. When none holds one, the path is the one
+// beside the executable.
+DataFileLookUp lookUpDataFileOf(const QString &executablePath,
+                                const QStringList &genericDataFolders);
 
-// Does the same on a thread of its own, so that a large file is read while the program connects
-// to the display and builds its windows; the future's get() waits for it.
-std::future<DataFileContents> startReadingDataFileOf(const QString &executablePath,
-                                                     const QStringList &genericDataFolders,
-                                                     qsizetype lineLimit);
+// Finds and reads the data file of an executable on a thread of its own, in three steps that can
+// be taken as soon as each is done: the look-up, the first lines (as many as a screen shows, from
+// the file's first 64 KiB), then all lines; a file of more than `lineLimit` lines is an error.
+// Where the system gives the program no thread, all three are done at once when the reading starts.
+class DataFileReading
+{
+public:
+    struct Settings
+    {
+        QString executablePath;
+        QStringList genericDataFolders;
+        qsizetype lineLimit = LineList::NoLimit;
+        qsizetype firstLineCount = 256;
+        // While this has no value, the reading waits after the first lines (tests hold it back).
+        std::shared_future<void> holdBeforeAllLines;
+    };
+
+    explicit DataFileReading(Settings settings);
+    // Stops reading at the next chunk and waits for the thread.
+    ~DataFileReading();
+
+    // Each waits for its step and takes it. A missing file has no lines; one that can't be read
+    // has its error in both steps of lines.
+    DataFileLookUp takeLookUp();
+    DataFileLines takeFirstLines();
+    DataFileLines takeAllLines();
+
+    // Calls `read` once all lines are read: at once when they are, else on the reading thread.
+    void whenAllLinesRead(std::function<void()> read);
+
+private:
+    void readSteps();
+    void holdBeforeAllLines();
+    template<typename T>
+    void publish(std::optional<T> &step, T value);
+    template<typename T>
+    T take(std::optional<T> &step);
+
+    Settings m_settings;
+    std::mutex m_mutex;
+    std::condition_variable m_stepDone;
+    std::optional<DataFileLookUp> m_lookUp;
+    std::optional<DataFileLines> m_firstLines;
+    std::optional<DataFileLines> m_allLines;
+    std::function<void()> m_whenAllLinesRead;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};

@@ -86,7 +86,8 @@ private:
         {
             const auto byte = [](char c) { return quint64(static_cast<unsigned char>(c)); };
             return {quint64(start) | byte(firstCapitals[0]) << CapitalsShift
-                    | byte(firstCapitals[1]) << (CapitalsShift + 8) | quint64(holdsSeparator) << 63};
+                    | byte(firstCapitals[1]) << (CapitalsShift + 8)
+                    | quint64(holdsSeparator) << 63};
         }
         qsizetype start() const { return qsizetype(word & ((quint64(1) << CapitalsShift) - 1)); }
         bool holdsSeparator() const { return word >> 63; }

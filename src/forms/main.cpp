@@ -1,6 +1,5 @@
 #include "forms/main.h"
 
-#include "core/apperror.h"
 #include "core/celltable.h"
 #include "core/datafolders.h"
 #include "core/keysteps.h"
@@ -32,17 +31,26 @@ static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
 static constexpr int AcronymColumnWidth = 89;
 static constexpr int MeaningColumnWidth = 419;
 
-std::future<DataFileContents> TFormMain::startReadingDataFile(const QString &executablePath)
+DataFileReading::Settings TFormMain::readingSettings(const QString &executablePath)
 {
-    return startReadingDataFileOf(executablePath, genericDataFolders(), LineLimit);
+    DataFileReading::Settings settings;
+    settings.executablePath = executablePath;
+    settings.genericDataFolders = genericDataFolders();
+    settings.lineLimit = LineLimit;
+    return settings;
+}
+
+std::unique_ptr<DataFileReading> TFormMain::startReadingDataFile(const QString &executablePath)
+{
+    return std::make_unique<DataFileReading>(readingSettings(executablePath));
 }
 
 TFormMain::TFormMain(QWidget *parent)
     : TFormMain(startReadingDataFile(QCoreApplication::applicationFilePath()), parent)
 { }
 
-TFormMain::TFormMain(std::future<DataFileContents> dataFile, QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::TFormMain), m_dataFile(std::move(dataFile))
+TFormMain::TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::TFormMain), m_reading(std::move(reading))
 {
     registerIcons();
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
@@ -56,6 +64,7 @@ TFormMain::TFormMain(std::future<DataFileContents> dataFile, QWidget *parent)
     ui->Edit1->setValidator(new CapitalsValidator(ui->Edit1));
     ui->Edit1->installEventFilter(this);
     ui->SG->installEventFilter(this);
+    ui->SG->viewport()->installEventFilter(this);
     addKeyShortcuts();
     try {
         FormCreate();
@@ -64,31 +73,39 @@ TFormMain::TFormMain(std::future<DataFileContents> dataFile, QWidget *parent)
     }
 }
 
-TFormMain::~TFormMain() = default;
+// The reading stops before the window goes, so that it never tells a window that is gone.
+TFormMain::~TFormMain()
+{
+    m_reading.reset();
+}
 
+// The grid shows the first lines at once; DataFileRead() fills it once all lines are read.
 void TFormMain::FormCreate()
 {
     LineList list;
-    LoadDataFile(list);
-    FillGrid(list);
+    if (LoadDataFile(list))
+        FillGrid(list);
+    m_reading->whenAllLinesRead([this] {
+        QMetaObject::invokeMethod(this, &TFormMain::DataFileRead, Qt::QueuedConnection);
+    });
 }
 
-// Takes what the reading of the data file found, waiting for it if need be.
-void TFormMain::LoadDataFile(LineList &list)
+// Reports the data file's look-up and takes its first lines, or the placeholder lines when it is
+// missing; returns whether there are lines to show. An error in reading is shown once all lines
+// would have been read, after the window.
+bool TFormMain::LoadDataFile(LineList &list)
 {
-    DataFileContents dataFile = m_dataFile.get();
-    if (!dataFile.entry.present) {
+    const DataFileLookUp found = m_reading->takeLookUp();
+    if (!found.entry.present) {
         ui->StatusBar1->setPanelText(1, QStringLiteral("GLOSK.DAT is missing"));
         list = LineList(MissingDataFileLines);
-        return;
+        m_allRowsIn = true;
+        return true;
     }
-    ui->StatusBar1->setPanelText(1, dataFileReport(dataFile.entry.lastWritten));
-    if (dataFile.readError)
-        std::rethrow_exception(dataFile.readError);
-    list = std::move(dataFile.lines);
-    if (!list.holdsAllLines())
-        throw AppError(
-                QStringLiteral("File %1 has more than %2 lines").arg(dataFile.path).arg(LineLimit));
+    ui->StatusBar1->setPanelText(1, dataFileReport(found.entry.lastWritten));
+    DataFileLines first = m_reading->takeFirstLines();
+    list = std::move(first.lines);
+    return !first.readError;
 }
 
 // The grid takes the lines over and the list is left empty.
@@ -97,6 +114,32 @@ void TFormMain::FillGrid(LineList &list)
     ui->SG->setRowCount(int(list.count()));
     ui->SG->setCells(CellTable(std::move(list)));
     ui->SG->setSelectedRow(0);
+}
+
+// All lines are read: the grid takes them, or, when they could not be read, keeps five empty rows
+// and the error shows. Input that waited for the rows is then acted on.
+void TFormMain::DataFileRead()
+{
+    if (!m_allRowsIn) {
+        DataFileLines all = m_reading->takeAllLines();
+        try {
+            if (all.readError)
+                std::rethrow_exception(all.readError);
+            FillGrid(all.lines);
+        } catch (const std::exception &error) {
+            clearGrid();
+            showErrorBox(error);
+        }
+        m_allRowsIn = true;
+        actOnHeldInput();
+    }
+    emit dataFileRead();
+}
+
+void TFormMain::clearGrid()
+{
+    ui->SG->setCells({});
+    ui->SG->setRowCount(5);
 }
 
 // F1 shows Help and Ctrl+Q closes the program, where the platform has these keys.
@@ -148,9 +191,14 @@ static bool isTyping(const QKeyEvent &key)
 }
 
 // The search box's keys: Up, Down, Page Up and Page Down move the grid's selection, Enter searches.
-// A character typed in the grid goes to the search box, which takes the focus with it.
+// A character typed in the grid goes to the search box, which takes the focus with it. Until all
+// rows are in, input that selects rows waits for them.
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!m_allRowsIn && holdsForAllRows(watched, *event)) {
+        m_heldInput.emplace_back(watched, event->clone());
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto &key = static_cast<const QKeyEvent &>(*event);
@@ -164,6 +212,37 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Enter and the keys that move the selection, in the search box or the grid, and the mouse's
+// buttons on the grid's rows; once one input waits, every key after it waits too, so that all are
+// acted on in the order they came.
+bool TFormMain::holdsForAllRows(QObject *watched, const QEvent &event) const
+{
+    switch (event.type()) {
+    case QEvent::KeyPress: {
+        if (watched != ui->Edit1 && watched != ui->SG)
+            return false;
+        const int key = static_cast<const QKeyEvent &>(event).key();
+        const bool selects = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Home
+                             || key == Qt::Key_End || rowStepFor(key).has_value();
+        return selects || !m_heldInput.empty();
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return watched == ui->SG->viewport();
+    default:
+        return false;
+    }
+}
+
+void TFormMain::actOnHeldInput()
+{
+    for (const auto &[target, event] : std::exchange(m_heldInput, {})) {
+        if (target)
+            QCoreApplication::sendEvent(target, event.get());
+    }
 }
 
 void TFormMain::Edit1KeyPress(const QKeyEvent &key)

@@ -4,9 +4,10 @@
 #include "widgets/stringgrid.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
-#include <future>
 #include <memory>
+#include <vector>
 
 class TFormAbout;
 class QKeyEvent;
@@ -24,8 +25,9 @@ class TFormMain : public QMainWindow
 public:
     // Reads the running executable's data file.
     explicit TFormMain(QWidget *parent = nullptr);
-    // Shows the data file that `dataFile`, from startReadingDataFile(), is reading.
-    explicit TFormMain(std::future<DataFileContents> dataFile, QWidget *parent = nullptr);
+    // Shows the data file that `reading`, from startReadingDataFile(), reads. The window shows
+    // the first lines at once; the rest follow when they are read.
+    explicit TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent = nullptr);
     ~TFormMain() override;
 
     // Every row of the grid is this high.
@@ -34,12 +36,18 @@ public:
     // more is reported.
     static constexpr qsizetype LineLimit = StringGrid::maxRowCount(RowHeight);
 
-    // Starts reading the executable's data file, found beside it or else in the user's or the
+    // How the executable's data file is read: found beside it or else in the user's or the
     // system's data folders, at most as many lines as the grid holds.
-    static std::future<DataFileContents> startReadingDataFile(const QString &executablePath);
+    static DataFileReading::Settings readingSettings(const QString &executablePath);
+    static std::unique_ptr<DataFileReading> startReadingDataFile(const QString &executablePath);
 
     // The dialog that the Info and Help buttons show.
     void setFormAbout(TFormAbout *dialog);
+
+signals:
+    // The data file has been read to its end, and the grid holds its rows; or it is missing, or
+    // its error has been shown.
+    void dataFileRead();
 
 protected:
     bool event(QEvent *event) override;
@@ -47,8 +55,13 @@ protected:
 
 private:
     void FormCreate();
-    void LoadDataFile(LineList &list);
+    bool LoadDataFile(LineList &list);
     void FillGrid(LineList &list);
+    void DataFileRead();
+    void clearGrid();
+
+    bool holdsForAllRows(QObject *watched, const QEvent &event) const;
+    void actOnHeldInput();
 
     void Edit1KeyPress(const QKeyEvent &key);
     bool Edit1KeyDown(int key);
@@ -60,6 +73,9 @@ private:
     void btnHelpClick();
 
     std::unique_ptr<Ui::TFormMain> ui;
-    std::future<DataFileContents> m_dataFile;
+    std::unique_ptr<DataFileReading> m_reading;
+    bool m_allRowsIn = false;
+    // Input that came before all rows, in order, to act on once they are in.
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_heldInput;
     TFormAbout *m_formAbout = nullptr;
 };

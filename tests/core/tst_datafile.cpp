@@ -1,3 +1,4 @@
+#include "core/apperror.h"
 #include "core/datafile.h"
 #include "core/datafilereading.h"
 
@@ -19,7 +20,11 @@ private slots:
     void otherEntriesAreMissing_data();
     void otherEntriesAreMissing();
     void readsEveryByte();
-    void readsTheFileBesideTheExecutableOnAThread();
+    void readsTheStartInWholeLines_data();
+    void readsTheStartInWholeLines();
+    void readsInStepsOnAThread();
+    void reportsMoreLinesThanTheLimit();
+    void stopsWhenNoLongerWanted();
     void reportsTheDateInTheLocalesFormat_data();
     void reportsTheDateInTheLocalesFormat();
 
@@ -106,22 +111,93 @@ void DataFileTest::readsEveryByte()
     QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes);
 }
 
-void DataFileTest::readsTheFileBesideTheExecutableOnAThread()
+void DataFileTest::readsTheStartInWholeLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("start");
+
+    QTest::newRow("shorter than the start") << QByteArray("A;1\r\nB;2") << QByteArray("A;1\r\nB;2");
+    QTest::newRow("cut after CR LF") << QByteArray("A;1\r\nB;2\r\nC;3") << QByteArray("A;1\r\n");
+    QTest::newRow("cut after LF") << QByteArray("A;1\nB;2\nC;3") << QByteArray("A;1\nB;2\n");
+    QTest::newRow("cut after CR") << QByteArray("A;1\rB;22\rC") << QByteArray("A;1\r");
+    QTest::newRow("first line longer") << QByteArray("A;123456789\r\n") << QByteArray();
+}
+
+void DataFileTest::readsTheStartInWholeLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, start);
+    QCOMPARE(readDataFileStart(writeFile("glosk.dat", bytes), 8), start);
+}
+
+static DataFileReading::Settings settingsFor(const QString &executable)
+{
+    DataFileReading::Settings settings;
+    settings.executablePath = executable;
+    settings.lineLimit = 5;
+    settings.firstLineCount = 2;
+    return settings;
+}
+
+static QList<QByteArray> linesOf(const LineList &list)
+{
+    QList<QByteArray> lines;
+    for (qsizetype i = 0; i < list.count(); ++i)
+        lines.append(list.at(i).toByteArray());
+    return lines;
+}
+
+void DataFileTest::readsInStepsOnAThread()
 {
     const QString executable = m_folder->filePath("glosk");
-    const QString missing = m_folder->filePath("glosk.dat");
-    DataFileContents contents = startReadingDataFileOf(executable, {}, 2).get();
-    QCOMPARE(contents.path, missing);
-    QVERIFY(!contents.entry.present);
-    QVERIFY(!contents.readError);
+    DataFileReading missing(settingsFor(executable));
+    const DataFileLookUp nothing = missing.takeLookUp();
+    QCOMPARE(nothing.path, m_folder->filePath("glosk.dat"));
+    QVERIFY(!nothing.entry.present);
+    QCOMPARE(missing.takeFirstLines().lines.count(), 0);
+    QCOMPARE(missing.takeAllLines().lines.count(), 0);
 
     const QString capitals = writeFile("GLOSK.DAT", "A;1\r\nB;2\r\nC;3\r\n");
-    contents = startReadingDataFileOf(executable, {}, 2).get();
-    QCOMPARE(contents.path, capitals);
-    QVERIFY(contents.entry.present);
-    QVERIFY(!contents.readError);
-    QCOMPARE(contents.lines.count(), 2);
-    QVERIFY(!contents.lines.holdsAllLines());
+    std::promise<void> hold;
+    DataFileReading::Settings settings = settingsFor(executable);
+    settings.holdBeforeAllLines = hold.get_future().share();
+    DataFileReading reading(settings);
+    QCOMPARE(reading.takeLookUp().path, capitals);
+    QCOMPARE(linesOf(reading.takeFirstLines().lines), (QList<QByteArray>{"A;1", "B;2"}));
+    std::atomic<bool> allRead = false;
+    reading.whenAllLinesRead([&] { allRead = true; });
+    QTest::qWait(50);
+    QVERIFY(!allRead);
+    hold.set_value();
+    QTRY_VERIFY(allRead);
+    const DataFileLines all = reading.takeAllLines();
+    QVERIFY(!all.readError);
+    QCOMPARE(linesOf(all.lines), (QList<QByteArray>{"A;1", "B;2", "C;3"}));
+}
+
+void DataFileTest::reportsMoreLinesThanTheLimit()
+{
+    writeFile("glosk.dat", "1;\n2;\n3;\n4;\n5;\n6;\n");
+    DataFileReading reading(settingsFor(m_folder->filePath("glosk")));
+    const DataFileLines all = reading.takeAllLines();
+    QVERIFY(all.readError);
+    try {
+        std::rethrow_exception(all.readError);
+    } catch (const AppError &error) {
+        QCOMPARE(error.message(),
+                 "File " + m_folder->filePath("glosk.dat") + " has more than 5 lines");
+    }
+}
+
+void DataFileTest::stopsWhenNoLongerWanted()
+{
+    writeFile("glosk.dat", "A;1\r\n");
+    std::promise<void> neverReleased;
+    DataFileReading::Settings settings = settingsFor(m_folder->filePath("glosk"));
+    settings.holdBeforeAllLines = neverReleased.get_future().share();
+    auto reading = std::make_unique<DataFileReading>(settings);
+    QCOMPARE(reading->takeFirstLines().lines.count(), 1);
+    reading.reset();
 }
 
 void DataFileTest::reportsTheDateInTheLocalesFormat_data()

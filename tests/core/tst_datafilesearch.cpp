@@ -110,10 +110,9 @@ void DataFileSearchTest::takesTheFirstDataFileFound()
     makeEntries(root, QStringList{"bin/"} + entries);
     const QStringList dataFolders{root.filePath("home"), root.filePath("sys1"),
                                   root.filePath("sys2")};
-    const DataFileContents contents
-            = readDataFileOf(root.filePath("bin/glosk"), dataFolders, LineList::NoLimit);
-    QCOMPARE(contents.entry.present, !found.isEmpty());
-    QCOMPARE(contents.path, root.filePath(found.isEmpty() ? "bin/glosk.dat" : found));
+    const DataFileLookUp lookUp = lookUpDataFileOf(root.filePath("bin/glosk"), dataFolders);
+    QCOMPARE(lookUp.entry.present, !found.isEmpty());
+    QCOMPARE(lookUp.path, root.filePath(found.isEmpty() ? "bin/glosk.dat" : found));
 }
 
 QTEST_GUILESS_MAIN(DataFileSearchTest)

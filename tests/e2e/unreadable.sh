@@ -1,6 +1,6 @@
 #!/bin/sh
-# Starts the built executable beside a data file it may not read: an error box captioned
-# "Acronym" comes first, and the main window opens once the box is closed.
+# Starts the built executable beside a data file it may not read: the main window comes up without
+# waiting for the file, then an error box captioned "Acronym"; closing it leaves the window.
 set -eu
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
@@ -14,10 +14,15 @@ held_to_modes=""
 
 start_session
 start_program $held_to_modes "$folder/glosk"
+wait_for_window '^Glosk$' >/dev/null || fail "the main window did not come up"
 box=$(wait_for_window '^Acronym$') || fail "no error box captioned Acronym came up"
-[ -z "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Glosk$' 2>/dev/null)" ] ||
-    fail "the main window opened before the error box was closed"
 xdotool windowfocus --sync "$box"
 xdotool key Return
-wait_for_window '^Glosk$' >/dev/null || fail "the main window did not open after the error box"
-echo "PASS: the error box came first, then the main window"
+for _ in $(seq 50); do
+    [ -z "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Acronym$' 2>/dev/null)" ] && break
+    sleep 0.1
+done
+[ -z "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Acronym$' 2>/dev/null)" ] ||
+    fail "the error box did not close"
+wait_for_window '^Glosk$' >/dev/null || fail "the main window is gone after the error box"
+echo "PASS: the main window came up, then the error box, and the window stays"

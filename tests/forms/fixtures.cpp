@@ -1,11 +1,13 @@
 #include "fixtures.h"
 
 #include "core/datafile.h"
+#include "forms/main.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -45,4 +47,26 @@ bool holdToFileModes()
     for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
         capabilities[capability / 32].effective &= ~(1u << (capability % 32));
     return syscall(SYS_capset, &header, capabilities) == 0;
+}
+
+std::unique_ptr<TFormMain> createFormMain()
+{
+    auto form = std::make_unique<TFormMain>();
+    waitForDataFile(*form);
+    return form;
+}
+
+void waitForDataFile(TFormMain &form)
+{
+    QSignalSpy read(&form, &TFormMain::dataFileRead);
+    if (!read.wait(30000))
+        qFatal("the main window did not read its data file");
+}
+
+std::unique_ptr<TFormMain> createHeldFormMain(std::promise<void> &release)
+{
+    DataFileReading::Settings settings
+            = TFormMain::readingSettings(QCoreApplication::applicationFilePath());
+    settings.holdBeforeAllLines = release.get_future().share();
+    return std::make_unique<TFormMain>(std::make_unique<DataFileReading>(settings));
 }

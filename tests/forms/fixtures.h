@@ -3,6 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <future>
+#include <memory>
+
+class TFormMain;
+
 // The data file the form under test reads: the test executable's own, beside it.
 QString testDataFilePath();
 
@@ -14,3 +19,12 @@ void removeTestDataFile();
 // Takes from this process the right to read any file whatever its modes, which a process run as
 // root has; returns whether the process is now held to file modes.
 bool holdToFileModes();
+
+// Makes the main window, which reads the test's data file, and waits until it has read it.
+std::unique_ptr<TFormMain> createFormMain();
+
+// Waits until the main window has read its data file to the end.
+void waitForDataFile(TFormMain &form);
+
+// Makes the main window with its reading held back after the first lines, until `release` is set.
+std::unique_ptr<TFormMain> createHeldFormMain(std::promise<void> &release);

@@ -83,7 +83,7 @@ private:
 void AboutTest::init()
 {
     writeTestDataFile("NASA;x\r\n");
-    m_form = std::make_unique<TFormMain>();
+    m_form = createFormMain();
     m_dialog = std::make_unique<TFormAbout>();
     m_form->setFormAbout(m_dialog.get());
     m_form->show();

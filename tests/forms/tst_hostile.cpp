@@ -100,7 +100,7 @@ void HostileTest::loadsOrReports()
     QStringList errorBoxes;
     setErrorBoxPresenter([&](const QString &, const QString &text) { errorBoxes.append(text); });
 
-    m_form = std::make_unique<TFormMain>();
+    m_form = createFormMain();
     const auto *grid = m_form->findChild<StringGrid *>("SG");
     QCOMPARE(grid->rowCount(), rows);
     QCOMPARE((QStringList{grid->cell(0, 0), grid->cell(1, 0)}), firstRow);

@@ -33,6 +33,7 @@ private slots:
     void findsTheDataFileInCapitals();
     void findsTheUsersOwnListWhenNoneIsBeside();
     void reportsAnUnreadableDataFile();
+    void reportsAnUnreadableDataFileAfterTheWindow();
 
 private:
     Rows gridRows() const;
@@ -67,7 +68,7 @@ void FormMainTest::cleanup()
 
 void FormMainTest::createForm()
 {
-    m_form = std::make_unique<TFormMain>();
+    m_form = createFormMain();
 }
 
 Rows FormMainTest::gridRows() const
@@ -173,6 +174,25 @@ void FormMainTest::reportsAnUnreadableDataFile()
     QCOMPARE(m_errorBoxes[0].text, "Cannot open file " + testDataFilePath() + ".");
     QCOMPARE(gridRows(), Rows(5, {"", ""}));
     QCOMPARE(statusText(), "Datafile: 3/14/00");
+}
+
+void FormMainTest::reportsAnUnreadableDataFileAfterTheWindow()
+{
+    writeTestDataFile("NASA;Space\r\n");
+    QVERIFY(QFile::setPermissions(testDataFilePath(), QFileDevice::Permissions()));
+    QVERIFY(holdToFileModes());
+    std::promise<void> release;
+    m_form = createHeldFormMain(release);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QCOMPARE(statusText(), "Datafile: 3/14/00");
+    QCOMPARE(m_errorBoxes.size(), 0);
+
+    release.set_value();
+    waitForDataFile(*m_form);
+    QCOMPARE(m_errorBoxes.size(), 1);
+    QCOMPARE(m_errorBoxes[0].text, "Cannot open file " + testDataFilePath() + ".");
+    QCOMPARE(gridRows(), Rows(5, {"", ""}));
 }
 
 int main(int argc, char *argv[])

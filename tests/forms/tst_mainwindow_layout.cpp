@@ -42,7 +42,7 @@ void MainWindowTest::init()
 {
     writeTestDataFile(
             "NASA;National Aeronautics and Space Administration\r\nUN;United Nations\r\n");
-    m_form = std::make_unique<TFormMain>();
+    m_form = createFormMain();
     m_form->show();
     QApplication::setActiveWindow(m_form.get());
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
