@@ -125,6 +125,14 @@ DataFileLines DataFileReading::takeAllLines()
     return take(m_allLines);
 }
 
+std::optional<qsizetype> DataFileReading::allLinesCount()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_allLines || m_allLines->readError)
+        return std::nullopt;
+    return m_allLines->lines.count();
+}
+
 void DataFileReading::whenAllLinesRead(std::function<void()> read)
 {
     {

@@ -62,6 +62,9 @@ public:
     DataFileLookUp takeLookUp();
     DataFileLines takeFirstLines();
     DataFileLines takeAllLines();
+    // How many lines there are once all are read without error; nothing before, or after an
+    // error. Does not wait.
+    std::optional<qsizetype> allLinesCount();
 
     // Calls `read` once all lines are read: at once when they are, else on the reading thread.
     void whenAllLinesRead(std::function<void()> read);

@@ -28,6 +28,10 @@ static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
                                            ";from the Korvalheim-site\r\n"
                                            ";(click the INFO button above)\r\n";
 
+// A list read this soon, and this short, goes into the grid before the window shows: its filling
+// costs a few milliseconds, and the grid then fills once.
+static constexpr qsizetype LinesFilledBeforeTheWindow = 100'000;
+
 static constexpr int AcronymColumnWidth = 89;
 static constexpr int MeaningColumnWidth = 419;
 
@@ -90,9 +94,9 @@ void TFormMain::FormCreate()
     });
 }
 
-// Reports the data file's look-up and takes its first lines, or the placeholder lines when it is
-// missing; returns whether there are lines to show. An error in reading is shown once all lines
-// would have been read, after the window.
+// Reports the data file's look-up and takes its first lines, or all of them when a short list is
+// read already, or the placeholder lines when it is missing; returns whether there are lines to
+// show. An error in reading is shown once all lines would have been read, after the window.
 bool TFormMain::LoadDataFile(LineList &list)
 {
     const DataFileLookUp found = m_reading->takeLookUp();
@@ -104,6 +108,11 @@ bool TFormMain::LoadDataFile(LineList &list)
     }
     ui->StatusBar1->setPanelText(1, dataFileReport(found.entry.lastWritten));
     DataFileLines first = m_reading->takeFirstLines();
+    if (m_reading->allLinesCount().value_or(LineLimit) <= LinesFilledBeforeTheWindow) {
+        list = std::move(m_reading->takeAllLines().lines);
+        m_allRowsIn = true;
+        return true;
+    }
     list = std::move(first.lines);
     return !first.readError;
 }
