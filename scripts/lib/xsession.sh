@@ -40,25 +40,35 @@ stop_session() {
     stop_x
 }
 
+# Waits until a process started in the background writes a line that matches the pattern into a
+# file, then prints that line and removes the file; fails when the process ends first, or after
+# ten seconds.
+first_line_from() {
+    local file=$1 pid=$2 pattern=$3
+    for _ in $(seq 100); do
+        if grep -q "$pattern" "$file"; then
+            head -n 1 "$file"
+            rm -f "$file"
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts Xvfb on a display number it picks itself, free at that moment, and waits until it takes
 # clients. Without -noreset the server resets whenever its last client leaves, and a program that
 # connects meanwhile is refused.
 start_x() {
+    local display_file display
     display_file=$(mktemp)
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 100); do
-        if grep -q '^[0-9]' "$display_file"; then
-            DISPLAY=":$(head -n 1 "$display_file")"
-            export DISPLAY
-            unset WAYLAND_DISPLAY
-            rm -f "$display_file"
-            return 0
-        fi
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    fail "Xvfb would not start"
+    display=$(first_line_from "$display_file" "$xvfb_pid" '^[0-9]') || fail "Xvfb would not start"
+    DISPLAY=":$display"
+    export DISPLAY
+    unset WAYLAND_DISPLAY
 }
 
 stop_x() {
@@ -72,21 +82,14 @@ stop_x() {
 # Starts a session bus in a process group of its own, so that the services it starts on demand
 # (the accessibility bus, say) are stopped with it, and waits until it takes clients.
 start_bus() {
+    local bus_file
     bus_file=$(mktemp)
     setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bus_file" >/dev/null 2>&1 &
     bus_pid=$!
-    for _ in $(seq 100); do
-        if grep -q '^unix:' "$bus_file"; then
-            DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus_file")
-            export DBUS_SESSION_BUS_ADDRESS
-            unset AT_SPI_BUS_ADDRESS
-            rm -f "$bus_file"
-            return 0
-        fi
-        kill -0 "$bus_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    fail "the session bus would not start"
+    DBUS_SESSION_BUS_ADDRESS=$(first_line_from "$bus_file" "$bus_pid" '^unix:') ||
+        fail "the session bus would not start"
+    export DBUS_SESSION_BUS_ADDRESS
+    unset AT_SPI_BUS_ADDRESS
 }
 
 stop_bus() {
