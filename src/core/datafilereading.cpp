@@ -62,7 +62,7 @@ void DataFileReading::readSteps()
     publish(m_lookUp, found);
     if (!found.entry.present) {
         publish(m_firstLines, {});
-        publish(m_allLines, {});
+        publishAllLines({});
         return;
     }
     publish(m_firstLines, linesOf([&] {
@@ -70,14 +70,14 @@ void DataFileReading::readSteps()
                                 m_settings.firstLineCount);
             }));
     holdBeforeAllLines();
-    publish(m_allLines, linesOf([&] {
-                LineList lines(readDataFile(found.path, &m_stop), m_settings.lineLimit);
-                if (!lines.holdsAllLines())
-                    throw AppError(QStringLiteral("File %1 has more than %2 lines")
-                                           .arg(found.path)
-                                           .arg(m_settings.lineLimit));
-                return lines;
-            }));
+    publishAllLines(linesOf([&] {
+        LineList lines(readDataFile(found.path, &m_stop), m_settings.lineLimit);
+        if (!lines.holdsAllLines())
+            throw AppError(QStringLiteral("File %1 has more than %2 lines")
+                                   .arg(found.path)
+                                   .arg(m_settings.lineLimit));
+        return lines;
+    }));
 }
 
 void DataFileReading::holdBeforeAllLines()
@@ -90,16 +90,25 @@ void DataFileReading::holdBeforeAllLines()
 template<typename T>
 void DataFileReading::publish(std::optional<T> &step, T value)
 {
-    std::function<void()> allLinesRead;
     {
         const std::lock_guard lock(m_mutex);
         step = std::move(value);
-        if (static_cast<const void *>(&step) == &m_allLines)
-            allLinesRead = std::move(m_whenAllLinesRead);
     }
     m_stepDone.notify_all();
-    if (allLinesRead)
-        allLinesRead();
+}
+
+// Whoever asked to be told is told once the lines are there to take.
+void DataFileReading::publishAllLines(DataFileLines lines)
+{
+    std::function<void()> read;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_allLines = std::move(lines);
+        read = std::move(m_whenAllLinesRead);
+    }
+    m_stepDone.notify_all();
+    if (read)
+        read();
 }
 
 template<typename T>

@@ -74,6 +74,7 @@ private:
     void holdBeforeAllLines();
     template<typename T>
     void publish(std::optional<T> &step, T value);
+    void publishAllLines(DataFileLines lines);
     template<typename T>
     T take(std::optional<T> &step);
 
