@@ -75,6 +75,9 @@ TFormMain::TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent)
     } catch (const std::exception &error) {
         showErrorBox(error);
     }
+    m_reading->whenAllLinesRead([this] {
+        QMetaObject::invokeMethod(this, &TFormMain::DataFileRead, Qt::QueuedConnection);
+    });
 }
 
 // The reading stops before the window goes, so that it never tells a window that is gone.
@@ -89,9 +92,6 @@ void TFormMain::FormCreate()
     LineList list;
     if (LoadDataFile(list))
         FillGrid(list);
-    m_reading->whenAllLinesRead([this] {
-        QMetaObject::invokeMethod(this, &TFormMain::DataFileRead, Qt::QueuedConnection);
-    });
 }
 
 // Reports the data file's look-up and takes its first lines, or all of them when a short list is
@@ -108,7 +108,8 @@ bool TFormMain::LoadDataFile(LineList &list)
     }
     ui->StatusBar1->setPanelText(1, dataFileReport(found.entry.lastWritten));
     DataFileLines first = m_reading->takeFirstLines();
-    if (m_reading->allLinesCount().value_or(LineLimit) <= LinesFilledBeforeTheWindow) {
+    const std::optional<qsizetype> allLines = m_reading->allLinesCount();
+    if (allLines && *allLines <= LinesFilledBeforeTheWindow) {
         list = std::move(m_reading->takeAllLines().lines);
         m_allRowsIn = true;
         return true;
