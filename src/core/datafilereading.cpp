@@ -3,12 +3,14 @@
 #include "core/apperror.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 #include <system_error>
 
 static constexpr qsizetype FirstLinesBytes = 64 * 1024;
 
-QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders)
+static QStringList dataFileFolders(const QString &executablePath,
+                                   const QStringList &genericDataFolders)
 {
     QStringList folders{QFileInfo(dataFilePath(executablePath)).path()};
     for (const QString &folder : genericDataFolders)
@@ -39,8 +41,11 @@ static DataFileLines linesOf(Read read)
     return lines;
 }
 
+// Qt takes the first thread that uses it for the program's main thread: that must be the thread
+// that starts the reading, not the one that reads.
 DataFileReading::DataFileReading(Settings settings) : m_settings(std::move(settings))
 {
+    QThread::currentThread();
     try {
         m_thread = std::thread(&DataFileReading::readSteps, this);
     } catch (const std::system_error &) {

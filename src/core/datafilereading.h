@@ -27,11 +27,8 @@ struct DataFileLines
     std::exception_ptr readError;
 };
 
-// The folders where an executable's data file is looked for, in order: the executable's own,
-// then glosk/ in each of the generic data folders.
-QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders);
-
-// Finds the data file of an executable in those folders. When none holds one, the path is the one
+// Finds the data file of an executable: in its own folder, then in glosk/ in each of the generic
+// data folders, in order. When none holds one, the path is the one
 // beside the executable.
 DataFileLookUp lookUpDataFileOf(const QString &executablePath,
                                 const QStringList &genericDataFolders);

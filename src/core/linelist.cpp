@@ -58,7 +58,7 @@ public:
     { }
 
     // Takes the next CR, LF or ";"; returns whether it ended a line, which then ran from
-    // lineStart() and is noted in line().
+    // lineStart() and holds a ";" as holdsSeparator() says.
     bool takeLineByte(qsizetype at)
     {
         if (at < m_skipTo)

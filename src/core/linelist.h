@@ -11,8 +11,8 @@
 
 // The lines of a text, in order, duplicates kept. The text is kept once, as it was read, and each
 // line is read in place, so a list of a million lines costs 8 bytes a line beyond the text: where
-// the line starts, its first byte and whether it holds a ";", noted while the lines are split so
-// that reading a line's cells, or searching the lines, needs no second pass over the text.
+// the line starts, its first two bytes and whether it holds a ";", noted while the lines are split
+// so that reading a line's cells, or searching the lines, needs no second pass over the text.
 //
 // Line ends are CR LF, a lone LF and a lone CR; a character 0 ends the text; the last line needs
 // no line end, and a line end at the very end adds no empty line. A text that is UTF-8 loses its

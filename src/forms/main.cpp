@@ -190,6 +190,11 @@ bool TFormMain::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
+static bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 // A character typed, not a command key.
 static bool isTyping(const QKeyEvent &key)
 {
@@ -234,8 +239,8 @@ bool TFormMain::holdsForAllRows(QObject *watched, const QEvent &event) const
         if (watched != ui->Edit1 && watched != ui->SG)
             return false;
         const int key = static_cast<const QKeyEvent &>(event).key();
-        const bool selects = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Home
-                             || key == Qt::Key_End || rowStepFor(key).has_value();
+        const bool selects = isEnter(key) || key == Qt::Key_Home || key == Qt::Key_End
+                             || rowStepFor(key).has_value();
         return selects || !m_heldInput.empty();
     }
     case QEvent::MouseButtonPress:
@@ -257,8 +262,7 @@ void TFormMain::actOnHeldInput()
 
 void TFormMain::Edit1KeyPress(const QKeyEvent &key)
 {
-    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (enter && !ui->Edit1->text().isEmpty())
+    if (isEnter(key.key()) && !ui->Edit1->text().isEmpty())
         FindNext();
 }
 

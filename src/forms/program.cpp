@@ -5,13 +5,8 @@
 #include "system/executablepath.h"
 #include "widgets/application.h"
 
-#include <QThread>
-
 int runGlosk(int &argc, char **argv, const std::function<void(TFormMain &)> &beforeShow)
 {
-    // Qt takes the first thread that uses it for the program's main thread: make sure that is this
-    // one, and not the thread that reads the data file.
-    QThread::currentThread();
     // The data file is looked up and read while the application connects to the display.
     auto reading = TFormMain::startReadingDataFile(executableFilePath(argv[0]));
     Application app(argc, argv);
