@@ -71,7 +71,7 @@ static void ctrlEndAndHome(benchmark::State &state)
 
 static void memchrPass(benchmark::State &state)
 {
-    const ByteBlock bytes = readDataFile(generatedDataFile(Lines));
+    const ByteBlock bytes = readDataFile(ReadOnlyFile(generatedDataFile(Lines)));
     for (auto _ : state)
         benchmark::DoNotOptimize(std::memchr(bytes.data(), '\x01', bytes.size()));
     state.SetBytesProcessed(int64_t(state.iterations() * bytes.size()));

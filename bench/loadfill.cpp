@@ -21,8 +21,7 @@ static void setFileCounters(benchmark::State &state, const QString &path, int li
 
 static void fillGrid(StringGrid &grid, const QString &path)
 {
-    LineList list(readDataFile(path));
-    grid.setRowCount(int(list.count()));
+    LineList list(readDataFile(ReadOnlyFile(path)));
     grid.setCells(CellTable(std::move(list)));
     grid.setSelectedRow(0);
 }

@@ -63,14 +63,24 @@ QString findDataFile(const QString &fileName, const QStringList &folders)
     return {};
 }
 
-DataFileEntry lookUpDataFile(const QString &path)
+// Qt reads a last-write time of exactly 0, 1 January 1970 00:00 UTC, as no time at all.
+static QDateTime lastWrittenAt(const QString &path)
 {
-    const QFileInfo entry(path);
-    if (!entry.isFile())
-        return {};
-    // Qt reads a last-write time of exactly 0, 1 January 1970 00:00 UTC, as no time at all.
-    const QDateTime lastWritten = entry.lastModified();
-    return {true, lastWritten.isValid() ? lastWritten : QDateTime::fromSecsSinceEpoch(0)};
+    const QDateTime lastWritten = QFileInfo(path).lastModified();
+    return lastWritten.isValid() ? lastWritten : QDateTime::fromSecsSinceEpoch(0);
+}
+
+DataFileEntry entryOf(const ReadOnlyFile &file)
+{
+    switch (file.state()) {
+    case ReadOnlyFile::State::Open:
+        return {true, file.lastWritten()};
+    case ReadOnlyFile::State::CannotOpen:
+        return {true, lastWrittenAt(file.path())};
+    case ReadOnlyFile::State::NotAFile:
+        break;
+    }
+    return {};
 }
 
 static constexpr qsizetype ReadChunk = 16 * 1024 * 1024;
@@ -85,20 +95,27 @@ static ByteBlock blockFor(const QString &path, Arguments... arguments)
     }
 }
 
-static void openDataFile(QFile &file)
+static void checkOpen(const ReadOnlyFile &file)
 {
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("Cannot open file %1").arg(file.fileName()));
+    if (file.state() != ReadOnlyFile::State::Open)
+        throw AppError(QStringLiteral("Cannot open file %1").arg(file.path()));
 }
 
-// Reads the bytes the file holds when opened, a chunk at a time, and stops after a chunk that holds
+static qint64 readChunk(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes)
+{
+    const qint64 read = file.readAt(offset, into, bytes);
+    if (read < 0)
+        throw AppError(QStringLiteral("Cannot read file %1").arg(file.path()));
+    return read;
+}
+
+// Reads the bytes the file held when opened, a chunk at a time, and stops after a chunk that holds
 // a character 0: the text ends there, so a large file of zeros is not read to its end. A file that
 // grows meanwhile is read to its size at opening; one that shrinks, to its new end.
-ByteBlock readDataFile(const QString &path, const std::atomic<bool> *stop)
+ByteBlock readDataFile(const ReadOnlyFile &file, const std::atomic<bool> *stop)
 {
-    QFile file(path);
-    openDataFile(file);
-    ByteBlock bytes = blockFor(path, size_t(file.size()));
+    checkOpen(file);
+    ByteBlock bytes = blockFor(file.path(), size_t(file.size()));
     adviseHugePages(bytes.data(), bytes.size());
     qsizetype filled = 0;
     const qsizetype size = qsizetype(bytes.size());
@@ -106,28 +123,29 @@ ByteBlock readDataFile(const QString &path, const std::atomic<bool> *stop)
         char *chunk = bytes.data() + filled;
         const qsizetype chunkSize = std::min(ReadChunk, size - filled);
         touchPages(chunk, size_t(chunkSize));
-        const qint64 read = file.read(chunk, chunkSize);
-        if (read < 0)
-            throw AppError(QStringLiteral("Cannot read file %1").arg(path));
+        const qint64 read = readChunk(file, filled, chunk, chunkSize);
         filled += read;
         if (read == 0 || std::memchr(chunk, '\0', size_t(read)))
             break;
     }
     if (filled < size)
-        return blockFor(path, bytes.data(), size_t(filled));
+        return blockFor(file.path(), bytes.data(), size_t(filled));
     return bytes;
 }
 
-QByteArray readDataFileStart(const QString &path, qsizetype bytes)
+QByteArray readDataFileStart(const ReadOnlyFile &file, qsizetype bytes)
 {
-    QFile file(path);
-    openDataFile(file);
+    checkOpen(file);
     QByteArray start(bytes + 1, Qt::Uninitialized);
-    const qint64 read = file.read(start.data(), start.size());
-    if (read < 0)
-        throw AppError(QStringLiteral("Cannot read file %1").arg(path));
-    start.truncate(read);
-    if (read <= bytes)
+    qint64 filled = 0;
+    while (filled < start.size()) {
+        const qint64 read = readChunk(file, filled, start.data() + filled, start.size() - filled);
+        if (read == 0)
+            break;
+        filled += read;
+    }
+    start.truncate(filled);
+    if (filled <= bytes)
         return start;
     start.truncate(bytes);
     const qsizetype lastLineEnd = std::max(start.lastIndexOf('\n'), start.lastIndexOf('\r'));

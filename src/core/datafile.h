@@ -1,6 +1,8 @@
 #pragma once
 
 #include "system/hugepages.h"
+#include "system/pathdelimiters.h"
+#include "system/readonlyfile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -9,13 +11,6 @@
 #include <QStringView>
 
 #include <atomic>
-
-// The characters that end a folder in an executable's path.
-#if defined(Q_OS_WIN)
-inline constexpr QStringView PathDelimiters = u"\\:/";
-#else
-inline constexpr QStringView PathDelimiters = u"/";
-#endif
 
 // The executable's path with its extension, if it has one, replaced by ".dat".
 QString dataFilePath(const QString &executablePath, QStringView delimiters = PathDelimiters);
@@ -28,24 +23,25 @@ QString findDataFileIn(const QString &folder, const QString &fileName);
 // The first data file found in the folders, in their order; empty when none holds one.
 QString findDataFile(const QString &fileName, const QStringList &folders);
 
-// Only a regular file, or a link to one, counts: a folder, a pipe or a device named like the data
-// file is no data file.
+// Whether an opened data file is there, and when it was last written. Only a regular file, or a
+// link to one, counts: a folder, a pipe or a device named like the data file is no data file. A
+// file that cannot be opened is there, and reading it raises the error.
 struct DataFileEntry
 {
     bool present = false;
     QDateTime lastWritten;
 };
 
-DataFileEntry lookUpDataFile(const QString &path);
+DataFileEntry entryOf(const ReadOnlyFile &file);
 
 // The bytes of the file, up to where a character 0 ends its text; raises AppError when it can't
 // be opened or read. When `stop` is given and becomes true, reading stops at the next chunk and
 // the block holds what was read.
-ByteBlock readDataFile(const QString &path, const std::atomic<bool> *stop = nullptr);
+ByteBlock readDataFile(const ReadOnlyFile &file, const std::atomic<bool> *stop = nullptr);
 
 // The file's first lines that end within its first `bytes` bytes, line ends included; the whole
 // file when it is no longer. Raises AppError as readDataFile() does.
-QByteArray readDataFileStart(const QString &path, qsizetype bytes);
+QByteArray readDataFileStart(const ReadOnlyFile &file, qsizetype bytes);
 
 // "Datafile: " and the date the file was last written, in the locale's short date format.
 QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale = QLocale::system());

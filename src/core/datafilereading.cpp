@@ -3,7 +3,6 @@
 #include "core/apperror.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 #include <system_error>
 
@@ -18,15 +17,10 @@ static QStringList dataFileFolders(const QString &executablePath,
     return folders;
 }
 
-DataFileLookUp lookUpDataFileOf(const QString &executablePath,
-                                const QStringList &genericDataFolders)
+QString findDataFileOf(const QString &executablePath, const QStringList &genericDataFolders)
 {
-    const QString beside = dataFilePath(executablePath);
-    const QString found = findDataFile(QFileInfo(beside).fileName(),
-                                       dataFileFolders(executablePath, genericDataFolders));
-    if (found.isEmpty())
-        return {beside, {}};
-    return {found, lookUpDataFile(found)};
+    return findDataFile(QFileInfo(dataFilePath(executablePath)).fileName(),
+                        dataFileFolders(executablePath, genericDataFolders));
 }
 
 template<typename Read>
@@ -41,11 +35,8 @@ static DataFileLines linesOf(Read read)
     return lines;
 }
 
-// Qt takes the first thread that uses it for the program's main thread: that must be the thread
-// that starts the reading, not the one that reads.
 DataFileReading::DataFileReading(Settings settings) : m_settings(std::move(settings))
 {
-    QThread::currentThread();
     try {
         m_thread = std::thread(&DataFileReading::readSteps, this);
     } catch (const std::system_error &) {
@@ -62,27 +53,38 @@ DataFileReading::~DataFileReading()
 
 void DataFileReading::readSteps()
 {
-    const DataFileLookUp found
-            = lookUpDataFileOf(m_settings.executablePath, m_settings.genericDataFolders);
-    publish(m_lookUp, found);
-    if (!found.entry.present) {
+    const QString found = findDataFileOf(m_settings.executablePath, m_settings.genericDataFolders);
+    if (m_settings.beforeOpening)
+        m_settings.beforeOpening(found);
+    const ReadOnlyFile file = found.isEmpty() ? ReadOnlyFile() : ReadOnlyFile(found);
+    const DataFileEntry entry = entryOf(file);
+    if (!entry.present) {
+        publish(m_lookUp, {dataFilePath(m_settings.executablePath), entry});
         publish(m_firstLines, {});
         publishAllLines({});
         return;
     }
+    publish(m_lookUp, {found, entry});
     publish(m_firstLines, linesOf([&] {
-                return LineList(readDataFileStart(found.path, FirstLinesBytes),
+                return LineList(readDataFileStart(file, FirstLinesBytes),
                                 m_settings.firstLineCount);
             }));
     holdBeforeAllLines();
-    publishAllLines(linesOf([&] {
-        LineList lines(readDataFile(found.path, &m_stop), m_settings.lineLimit);
-        if (!lines.holdsAllLines())
+    publishAllLines(readAllLines(file));
+}
+
+// A list over the line limit is told from the count of its line ends, before any line is noted.
+DataFileLines DataFileReading::readAllLines(const ReadOnlyFile &file)
+{
+    return linesOf([&] {
+        ByteBlock text = readDataFile(file, &m_stop);
+        if (holdsMoreLinesThan(QByteArrayView(text.data(), qsizetype(text.size())),
+                               m_settings.lineLimit, &m_stop))
             throw AppError(QStringLiteral("File %1 has more than %2 lines")
-                                   .arg(found.path)
+                                   .arg(file.path())
                                    .arg(m_settings.lineLimit));
-        return lines;
-    }));
+        return LineList(std::move(text), LineList::NoLimit, &m_stop);
+    });
 }
 
 void DataFileReading::holdBeforeAllLines()

@@ -28,15 +28,15 @@ struct DataFileLines
 };
 
 // Finds the data file of an executable: in its own folder, then in glosk/ in each of the generic
-// data folders, in order. When none holds one, the path is the one
-// beside the executable.
-DataFileLookUp lookUpDataFileOf(const QString &executablePath,
-                                const QStringList &genericDataFolders);
+// data folders, in order; empty when none holds one.
+QString findDataFileOf(const QString &executablePath, const QStringList &genericDataFolders);
 
-// Finds and reads the data file of an executable on a thread of its own, in three steps that can
-// be taken as soon as each is done: the look-up, the first lines (as many as a screen shows, from
-// the file's first 64 KiB), then all lines; a file of more than `lineLimit` lines is an error.
-// Where the system gives the program no thread, all three are done at once when the reading starts.
+// Finds, opens and reads the data file of an executable on a thread of its own, in three steps
+// that can be taken as soon as each is done: the look-up, the first lines (as many as a screen
+// shows, from the file's first 64 KiB), then all lines; a file of more than `lineLimit` lines is
+// an error. The file found is opened once, and both steps of lines read what was opened: a file
+// that is no regular file once opened is missing. Where the system gives the program no thread,
+// all three are done at once when the reading starts.
 class DataFileReading
 {
 public:
@@ -48,10 +48,14 @@ public:
         qsizetype firstLineCount = 256;
         // While this has no value, the reading waits after the first lines (tests hold it back).
         std::shared_future<void> holdBeforeAllLines;
+        // Called with the path found, or an empty one, just before it is opened (tests change
+        // what the path names there).
+        std::function<void(const QString &found)> beforeOpening;
     };
 
     explicit DataFileReading(Settings settings);
-    // Stops reading at the next chunk and waits for the thread.
+    // Stops reading within a chunk of the file or a megabyte of its split, and waits for the
+    // thread.
     ~DataFileReading();
 
     // Each waits for its step and takes it. A missing file has no lines; one that can't be read
@@ -68,6 +72,7 @@ public:
 
 private:
     void readSteps();
+    DataFileLines readAllLines(const ReadOnlyFile &file);
     void holdBeforeAllLines();
     template<typename T>
     void publish(std::optional<T> &step, T value);

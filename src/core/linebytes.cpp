@@ -1,6 +1,6 @@
 #include "core/linebytes.h"
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
 
@@ -21,7 +21,7 @@ unsigned lineByteMask(const char *bytes, int count)
 
 unsigned lineByteMask16(const char *bytes)
 {
-#if defined(__SSE2__)
+#if defined(__SSE2__) || defined(_M_X64)
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
     const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')),
                                                     _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n'))),

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <utility>
 
-static qsizetype endOfText(const ByteBlock &text)
+static qsizetype endOfText(QByteArrayView text)
 {
-    const void *nul = std::memchr(text.data(), '\0', text.size());
-    return nul ? static_cast<const char *>(nul) - text.data() : qsizetype(text.size());
+    const void *nul = std::memchr(text.data(), '\0', size_t(text.size()));
+    return nul ? static_cast<const char *>(nul) - text.data() : text.size();
 }
 
 static qsizetype byteOrderMarkLength(QByteArrayView text, TextEncoding encoding)
@@ -19,12 +19,13 @@ static qsizetype byteOrderMarkLength(QByteArrayView text, TextEncoding encoding)
     return hasMark ? 3 : 0;
 }
 
-LineList::LineList(ByteBlock text, qsizetype lineLimit)
-    : m_text(std::move(text)), m_textEnd(endOfText(m_text))
+LineList::LineList(ByteBlock text, qsizetype lineLimit, const std::atomic<bool> *stop)
+    : m_text(std::move(text)),
+      m_textEnd(endOfText(QByteArrayView(m_text.data(), qsizetype(m_text.size()))))
 {
     const QByteArrayView kept(m_text.data(), m_textEnd);
     m_encoding = encodingOf(kept);
-    m_holdsAllLines = splitLines(byteOrderMarkLength(kept, m_encoding), lineLimit);
+    m_holdsAllLines = splitLines(byteOrderMarkLength(kept, m_encoding), lineLimit, stop);
 }
 
 LineList::LineList(QByteArrayView text, qsizetype lineLimit)
@@ -90,26 +91,49 @@ private:
     bool m_holdsSeparator = false;
 };
 
-// Notes the lines from `begin` to the end of the text, at most `lineLimit` of them, in one pass
-// that finds line ends and separators 16 bytes at a time; returns whether there were no more.
-bool LineList::splitLines(qsizetype begin, qsizetype lineLimit)
+// Calls `takeLine(start, holdsSeparator)` for each line of the text from `begin` to `end`, in one
+// pass that finds line ends and separators 16 bytes at a time, while it returns true; returns
+// whether every line was taken. Gives up, returning false, when `stop` becomes true.
+template<typename TakeLine>
+static bool forEachLine(const char *text, qsizetype begin, qsizetype end,
+                        const std::atomic<bool> *stop, TakeLine takeLine)
 {
-    const char *data = m_text.data();
-    LineSplitter splitter(data, begin, m_textEnd);
-    for (qsizetype chunk = begin; chunk < m_textEnd; chunk += 16) {
-        const qsizetype size = std::min<qsizetype>(16, m_textEnd - chunk);
+    constexpr qsizetype StopCheckBytes = 1 << 20;
+    LineSplitter splitter(text, begin, end);
+    for (qsizetype chunk = begin; chunk < end; chunk += 16) {
+        if ((chunk - begin) % StopCheckBytes == 0 && stop && stop->load(std::memory_order_relaxed))
+            return false;
+        const qsizetype size = std::min<qsizetype>(16, end - chunk);
         unsigned mask
-                = size == 16 ? lineByteMask16(data + chunk) : lineByteMask(data + chunk, int(size));
+                = size == 16 ? lineByteMask16(text + chunk) : lineByteMask(text + chunk, int(size));
         for (; mask != 0; mask &= mask - 1) {
             if (!splitter.takeLineByte(chunk + std::countr_zero(mask)))
                 continue;
-            if (!noteLine(splitter.lineStart(), splitter.holdsSeparator(), lineLimit))
+            if (!takeLine(splitter.lineStart(), splitter.holdsSeparator()))
                 return false;
             splitter.startNextLine();
         }
     }
-    return splitter.lineStart() >= m_textEnd
-           || noteLine(splitter.lineStart(), splitter.holdsSeparator(), lineLimit);
+    return splitter.lineStart() >= end || takeLine(splitter.lineStart(), splitter.holdsSeparator());
+}
+
+bool LineList::splitLines(qsizetype begin, qsizetype lineLimit, const std::atomic<bool> *stop)
+{
+    return forEachLine(m_text.data(), begin, m_textEnd, stop,
+                       [&](qsizetype start, bool holdsSeparator) {
+                           return noteLine(start, holdsSeparator, lineLimit);
+                       });
+}
+
+// A text of n bytes holds at most n lines.
+bool holdsMoreLinesThan(QByteArrayView text, qsizetype lineLimit, const std::atomic<bool> *stop)
+{
+    const qsizetype end = endOfText(text);
+    if (end <= lineLimit)
+        return false;
+    qsizetype count = 0;
+    forEachLine(text.data(), 0, end, stop, [&](qsizetype, bool) { return ++count <= lineLimit; });
+    return count > lineLimit;
 }
 
 // Notes a line unless the list holds `lineLimit` lines already; the text then ends before it.

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <vector>
 
@@ -23,8 +24,11 @@ public:
     static constexpr qsizetype NoLimit = std::numeric_limits<qsizetype>::max();
 
     LineList() = default;
-    // Keeps at most `lineLimit` lines; holdsAllLines() tells whether the text had more.
-    explicit LineList(ByteBlock text, qsizetype lineLimit = NoLimit);
+    // Keeps at most `lineLimit` lines; holdsAllLines() tells whether the text had more. When
+    // `stop` is given and becomes true, the split stops within a megabyte of text, the list
+    // holding the lines up to there.
+    explicit LineList(ByteBlock text, qsizetype lineLimit = NoLimit,
+                      const std::atomic<bool> *stop = nullptr);
     // Keeps a copy of the text.
     explicit LineList(QByteArrayView text, qsizetype lineLimit = NoLimit);
 
@@ -108,7 +112,7 @@ private:
     {
         return m_blocks[size_t(index / LinesPerBlock)].data()[index % LinesPerBlock];
     }
-    bool splitLines(qsizetype begin, qsizetype lineLimit);
+    bool splitLines(qsizetype begin, qsizetype lineLimit, const std::atomic<bool> *stop);
     bool noteLine(qsizetype start, bool holdsSeparator, qsizetype lineLimit);
     void append(Line line, qsizetype textLeft);
 
@@ -119,3 +123,9 @@ private:
     TextEncoding m_encoding = TextEncoding::Utf8;
     bool m_holdsAllLines = true;
 };
+
+// Whether the text holds more than `lineLimit` lines by the rules above: a count of its line ends
+// that notes nothing, and that reads no text at all when the text is too short to hold so many.
+// Gives up, answering false, when `stop` is given and becomes true.
+bool holdsMoreLinesThan(QByteArrayView text, qsizetype lineLimit,
+                        const std::atomic<bool> *stop = nullptr);

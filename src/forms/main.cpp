@@ -1,13 +1,13 @@
 #include "forms/main.h"
 
 #include "core/celltable.h"
-#include "core/datafolders.h"
 #include "core/keysteps.h"
 #include "core/linelist.h"
 #include "core/search.h"
 #include "core/searchorder.h"
 #include "forms/about.h"
 #include "forms/icons.h"
+#include "system/datafolders.h"
 #include "ui_main.h"
 #include "widgets/application.h"
 #include "widgets/capitalsvalidator.h"
@@ -27,10 +27,6 @@ static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
                                            ";You can download this file\r\n"
                                            ";from the Korvalheim-site\r\n"
                                            ";(click the INFO button above)\r\n";
-
-// A list read this soon, and this short, goes into the grid before the window shows: its filling
-// costs a few milliseconds, and the grid then fills once.
-static constexpr qsizetype LinesFilledBeforeTheWindow = 100'000;
 
 static constexpr int AcronymColumnWidth = 89;
 static constexpr int MeaningColumnWidth = 419;
@@ -60,8 +56,6 @@ TFormMain::TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent)
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
     ui->setupUi(this);
     centreOnScreen(this);
-    connect(ui->btnInfo, &QToolButton::clicked, this, &TFormMain::btnInfoClick);
-    connect(ui->btnHelp, &QToolButton::clicked, this, &TFormMain::btnHelpClick);
     ui->SG->setColumnWidth(0, AcronymColumnWidth);
     ui->SG->setColumnWidth(1, MeaningColumnWidth);
     ui->SG->setRowHeight(RowHeight);
@@ -69,14 +63,14 @@ TFormMain::TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent)
     ui->Edit1->installEventFilter(this);
     ui->SG->installEventFilter(this);
     ui->SG->viewport()->installEventFilter(this);
-    addKeyShortcuts();
+    addQuitShortcut();
     try {
         FormCreate();
     } catch (const std::exception &error) {
         showErrorBox(error);
     }
     m_reading->whenAllLinesRead([this] {
-        QMetaObject::invokeMethod(this, &TFormMain::DataFileRead, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TFormMain::takeAllRows, Qt::QueuedConnection);
     });
 }
 
@@ -86,87 +80,104 @@ TFormMain::~TFormMain()
     m_reading.reset();
 }
 
-// The grid shows the first lines at once; DataFileRead() fills it once all lines are read.
+// The grid shows the first lines at once; takeAllRows() fills it once all lines are read. Until
+// then, input that acts on rows waits for them.
 void TFormMain::FormCreate()
 {
     LineList list;
-    if (LoadDataFile(list))
+    const StartRows rows = LoadDataFile(list);
+    if (rows != StartRows::EmptyRows)
         FillGrid(list);
+    if (!areAllRows(rows))
+        m_inputHold = new InputHold(this, [this](QWidget *target, const QInputEvent &input) {
+            return timingOf(target, input);
+        });
 }
 
-// Reports the data file's look-up and takes its first lines, or all of them when a short list is
-// read already, or the placeholder lines when it is missing; returns whether there are lines to
-// show. An error in reading is shown once all lines would have been read, after the window.
-bool TFormMain::LoadDataFile(LineList &list)
+// Reports the data file's look-up and takes the lines the grid shows at start. An error in reading
+// is shown once all lines would have been read, after the window.
+StartRows TFormMain::LoadDataFile(LineList &list)
 {
     const DataFileLookUp found = m_reading->takeLookUp();
-    if (!found.entry.present) {
-        ui->StatusBar1->setPanelText(1, QStringLiteral("GLOSK.DAT is missing"));
-        list = LineList(MissingDataFileLines);
-        m_allRowsIn = true;
-        return true;
-    }
-    ui->StatusBar1->setPanelText(1, dataFileReport(found.entry.lastWritten));
+    ui->StatusBar1->setPanelText(1, found.entry.present ? dataFileReport(found.entry.lastWritten)
+                                                        : QStringLiteral("GLOSK.DAT is missing"));
     DataFileLines first = m_reading->takeFirstLines();
-    const std::optional<qsizetype> allLines = m_reading->allLinesCount();
-    if (allLines && *allLines <= LinesFilledBeforeTheWindow) {
+    const StartRows rows
+            = startRowsFor(found.entry.present, !first.readError, m_reading->allLinesCount());
+    switch (rows) {
+    case StartRows::MissingFileLines:
+        list = LineList(QByteArrayView(MissingDataFileLines));
+        break;
+    case StartRows::AllLines:
         list = std::move(m_reading->takeAllLines().lines);
-        m_allRowsIn = true;
-        return true;
+        break;
+    case StartRows::FirstLines:
+        list = std::move(first.lines);
+        break;
+    case StartRows::EmptyRows:
+        break;
     }
-    list = std::move(first.lines);
-    return !first.readError;
+    return rows;
 }
 
 // The grid takes the lines over and the list is left empty.
 void TFormMain::FillGrid(LineList &list)
 {
-    ui->SG->setRowCount(int(list.count()));
     ui->SG->setCells(CellTable(std::move(list)));
     ui->SG->setSelectedRow(0);
 }
 
-// All lines are read: the grid takes them, or, when they could not be read, keeps five empty rows
-// and the error shows. Input that waited for the rows is then acted on.
-void TFormMain::DataFileRead()
+// All lines are read: the grid takes them, or, when they could not be read, shows five empty rows
+// and the error. A window that is showing its first rows paints them first. Input that waited for
+// the rows then acts.
+void TFormMain::takeAllRows()
 {
-    if (!m_allRowsIn) {
+    if (m_inputHold) {
+        if (isVisible() && !m_gridPainted) {
+            m_allRowsWaitForPaint = true;
+            return;
+        }
         DataFileLines all = m_reading->takeAllLines();
         try {
             if (all.readError)
                 std::rethrow_exception(all.readError);
             FillGrid(all.lines);
         } catch (const std::exception &error) {
-            clearGrid();
+            ui->SG->clear();
             showErrorBox(error);
         }
-        m_allRowsIn = true;
-        actOnHeldInput();
+        std::exchange(m_inputHold, nullptr)->release();
     }
     emit dataFileRead();
 }
 
-void TFormMain::clearGrid()
+// After the grid's first paint, once the window shows it.
+void TFormMain::takeAllRowsOncePainted()
 {
-    ui->SG->setCells({});
-    ui->SG->setRowCount(5);
+    m_gridPainted = true;
+    if (std::exchange(m_allRowsWaitForPaint, false))
+        QMetaObject::invokeMethod(this, &TFormMain::takeAllRows, Qt::QueuedConnection);
 }
 
-// F1 shows Help and Ctrl+Q closes the program, where the platform has these keys.
-void TFormMain::addKeyShortcuts()
+// Ctrl+Q closes the program, where the platform has this key.
+void TFormMain::addQuitShortcut()
 {
-    auto *help = new QAction(this);
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, &TFormMain::btnHelpClick);
     auto *quit = new QAction(this);
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    addActions({help, quit});
+    addAction(quit);
 }
 
-void TFormMain::setFormAbout(TFormAbout *dialog)
+// The buttons and F1 show the dialog once there is one.
+void TFormMain::setFormAbout(TFormAbout &dialog)
 {
-    m_formAbout = dialog;
+    m_formAbout = &dialog;
+    connect(ui->btnInfo, &QToolButton::clicked, this, &TFormMain::btnInfoClick);
+    connect(ui->btnHelp, &QToolButton::clicked, this, &TFormMain::btnHelpClick);
+    auto *help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &TFormMain::btnHelpClick);
+    addAction(help);
 }
 
 void TFormMain::btnInfoClick()
@@ -205,15 +216,18 @@ static bool isTyping(const QKeyEvent &key)
            && !(key.modifiers() & commandModifiers);
 }
 
+static bool isTab(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
 // The search box's keys: Up, Down, Page Up and Page Down move the grid's selection, Enter searches.
-// A character typed in the grid goes to the search box, which takes the focus with it. Until all
-// rows are in, input that selects rows waits for them.
+// A character typed in the grid goes to the search box, which takes the focus with it. The grid's
+// first paint lets the rows in.
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_allRowsIn && holdsForAllRows(watched, *event)) {
-        m_heldInput.emplace_back(watched, event->clone());
-        return true;
-    }
+    if (watched == ui->SG->viewport() && event->type() == QEvent::Paint && !m_gridPainted)
+        takeAllRowsOncePainted();
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto &key = static_cast<const QKeyEvent &>(*event);
@@ -229,35 +243,24 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Enter and the keys that move the selection, in the search box or the grid, and the mouse's
-// buttons on the grid's rows; once one input waits, every key after it waits too, so that all are
-// acted on in the order they came.
-bool TFormMain::holdsForAllRows(QObject *watched, const QEvent &event) const
+// Until all rows are in, input that acts on them waits: keys and the mouse in the grid, but for
+// typing, which goes to the search box, and Tab; Enter and the keys that move the selection in the
+// search box. Ctrl+Q closes at once.
+InputHold::Timing TFormMain::timingOf(QWidget *target, const QInputEvent &input) const
 {
-    switch (event.type()) {
-    case QEvent::KeyPress: {
-        if (watched != ui->Edit1 && watched != ui->SG)
-            return false;
-        const int key = static_cast<const QKeyEvent &>(event).key();
-        const bool selects = isEnter(key) || key == Qt::Key_Home || key == Qt::Key_End
-                             || rowStepFor(key).has_value();
-        return selects || !m_heldInput.empty();
+    const bool isKey = input.type() == QEvent::KeyPress || input.type() == QEvent::ShortcutOverride;
+    const auto *key = isKey ? static_cast<const QKeyEvent *>(&input) : nullptr;
+    if (key && key->matches(QKeySequence::Quit))
+        return InputHold::Timing::Urgent;
+    if (target == ui->Edit1) {
+        const bool movesRows = key && (isEnter(key->key()) || rowStepFor(key->key()));
+        return movesRows ? InputHold::Timing::Waits : InputHold::Timing::Free;
     }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        return watched == ui->SG->viewport();
-    default:
-        return false;
+    if (target == ui->SG || ui->SG->isAncestorOf(target)) {
+        const bool leavesRows = key && (isTyping(*key) || isTab(key->key()));
+        return leavesRows ? InputHold::Timing::Free : InputHold::Timing::Waits;
     }
-}
-
-void TFormMain::actOnHeldInput()
-{
-    for (const auto &[target, event] : std::exchange(m_heldInput, {})) {
-        if (target)
-            QCoreApplication::sendEvent(target, event.get());
-    }
+    return InputHold::Timing::Free;
 }
 
 void TFormMain::Edit1KeyPress(const QKeyEvent &key)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/datafilereading.h"
+#include "core/startrows.h"
+#include "widgets/inputhold.h"
 #include "widgets/stringgrid.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
-#include <vector>
 
 class TFormAbout;
 class QKeyEvent;
@@ -26,7 +26,7 @@ public:
     // Reads the running executable's data file.
     explicit TFormMain(QWidget *parent = nullptr);
     // Shows the data file that `reading`, from startReadingDataFile(), reads. The window shows
-    // the first lines at once; the rest follow when they are read.
+    // the first lines at once; the rest follow when they are read and the window has shown.
     explicit TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent = nullptr);
     ~TFormMain() override;
 
@@ -41,12 +41,12 @@ public:
     static DataFileReading::Settings readingSettings(const QString &executablePath);
     static std::unique_ptr<DataFileReading> startReadingDataFile(const QString &executablePath);
 
-    // The dialog that the Info and Help buttons show.
-    void setFormAbout(TFormAbout *dialog);
+    // The dialog that the Info and Help buttons and F1 show; they do nothing until it is given.
+    void setFormAbout(TFormAbout &dialog);
 
 signals:
-    // The data file has been read to its end, and the grid holds its rows; or it is missing, or
-    // its error has been shown.
+    // The data file has been read to its end, the grid holds its rows, and input that waited for
+    // them has been acted on; or the file is missing, or its error has been shown.
     void dataFileRead();
 
 protected:
@@ -55,27 +55,26 @@ protected:
 
 private:
     void FormCreate();
-    bool LoadDataFile(LineList &list);
+    StartRows LoadDataFile(LineList &list);
     void FillGrid(LineList &list);
-    void DataFileRead();
-    void clearGrid();
-
-    bool holdsForAllRows(QObject *watched, const QEvent &event) const;
-    void actOnHeldInput();
+    void takeAllRows();
+    void takeAllRowsOncePainted();
+    InputHold::Timing timingOf(QWidget *target, const QInputEvent &input) const;
 
     void Edit1KeyPress(const QKeyEvent &key);
     bool Edit1KeyDown(int key);
     void FindNext();
 
-    void addKeyShortcuts();
+    void addQuitShortcut();
 
     void btnInfoClick();
     void btnHelpClick();
 
     std::unique_ptr<Ui::TFormMain> ui;
     std::unique_ptr<DataFileReading> m_reading;
-    bool m_allRowsIn = false;
-    // Input that came before all rows, in order, to act on once they are in.
-    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_heldInput;
+    // Holds input that acts on rows until all rows are in; none when all were in at start.
+    InputHold *m_inputHold = nullptr;
+    bool m_gridPainted = false;
+    bool m_allRowsWaitForPaint = false;
     TFormAbout *m_formAbout = nullptr;
 };

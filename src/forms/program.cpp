@@ -5,15 +5,21 @@
 #include "system/executablepath.h"
 #include "widgets/application.h"
 
+#include <QThread>
+
 int runGlosk(int &argc, char **argv, const std::function<void(TFormMain &)> &beforeShow)
 {
+    // Qt takes the first thread that uses it for the main thread, the one that must run the
+    // windows. The data file is read on a thread that uses Qt too (its files and texts), and may
+    // start before the application object is made: this thread claims the role first.
+    QThread::currentThread();
     // The data file is looked up and read while the application connects to the display.
     auto reading = TFormMain::startReadingDataFile(executableFilePath(argv[0]));
     Application app(argc, argv);
     TFormMain FormMain(std::move(reading));
     // The dialog belongs to the main window, so that window managers keep it over that window.
     TFormAbout FormAbout(&FormMain);
-    FormMain.setFormAbout(&FormAbout);
+    FormMain.setFormAbout(FormAbout);
     if (beforeShow)
         beforeShow(FormMain);
     FormMain.show();

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 
 #if defined(Q_OS_WIN)
+#if !defined(NOMINMAX)
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <string>
 #include <windows.h>

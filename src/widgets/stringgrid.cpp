@@ -52,11 +52,6 @@ void StringGrid::setRowHeight(int height)
     verticalHeader()->setDefaultSectionSize(height);
 }
 
-void StringGrid::setRowCount(int count)
-{
-    m_model->setRowCount(count);
-}
-
 QString StringGrid::cell(int column, int row) const
 {
     return m_model->cell(column, row);
@@ -70,6 +65,11 @@ const CellTable &StringGrid::cells() const
 void StringGrid::setCells(CellTable cells)
 {
     m_model->setCells(std::move(cells));
+}
+
+void StringGrid::clear()
+{
+    m_model->clear();
 }
 
 int StringGrid::selectedRow() const

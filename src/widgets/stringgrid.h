@@ -17,7 +17,7 @@ class StringGrid : public QTableView
 public:
     explicit StringGrid(QWidget *parent = nullptr);
 
-    // Never below 1: setting less gives 1. A new grid has 5 empty rows.
+    // A row for each row of the cells, and at least one. A new grid has 5 empty rows.
     int rowCount() const;
     // The most rows of a height whose total height the view can count in its pixels.
     static constexpr int maxRowCount(int rowHeight)
@@ -26,11 +26,13 @@ public:
     }
     // Every row is this high.
     void setRowHeight(int height);
-    void setRowCount(int count);
 
     QString cell(int column, int row) const;
     const CellTable &cells() const;
+    // Takes its rows from the cells.
     void setCells(CellTable cells);
+    // Empties the cells and shows 5 empty rows, as a new grid does.
+    void clear();
 
     // Selecting another row scrolls only as far as needed to show it fully: a row below the view
     // becomes its last fully visible row, a row above it the top row.

@@ -33,9 +33,9 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+// Rows are added or taken at the end, and the rows that stay are told that their cells changed.
 void StringGridModel::setRowCount(int count)
 {
-    count = std::max(count, 1);
     if (count > m_rowCount) {
         beginInsertRows({}, m_rowCount, count - 1);
         m_rowCount = count;
@@ -57,5 +57,13 @@ QString StringGridModel::cell(int column, int row) const
 void StringGridModel::setCells(CellTable cells)
 {
     m_cells = std::move(cells);
+    setRowCount(int(std::max<qsizetype>(m_cells.count(), 1)));
+    emit dataChanged(index(0, 0), index(m_rowCount - 1, ColumnCount - 1));
+}
+
+void StringGridModel::clear()
+{
+    m_cells = {};
+    setRowCount(NewRowCount);
     emit dataChanged(index(0, 0), index(m_rowCount - 1, ColumnCount - 1));
 }

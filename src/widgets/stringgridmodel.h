@@ -4,14 +4,15 @@
 
 #include <QAbstractTableModel>
 
-// The rows and cells of a string grid of two columns, acronym and meaning. The grid has at least
-// one row; a cell that the cell table does not hold reads empty.
+// The rows and cells of a string grid of two columns, acronym and meaning: a row for each row of
+// its cell table, and at least one; the rows of an empty table read empty.
 class StringGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
     static constexpr int ColumnCount = 2;
+    static constexpr int NewRowCount = 5;
 
     explicit StringGridModel(QObject *parent = nullptr);
 
@@ -22,12 +23,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    void setRowCount(int count);
     QString cell(int column, int row) const;
     const CellTable &cells() const { return m_cells; }
+    // Takes the rows of the table, at least one.
     void setCells(CellTable cells);
+    // Back to the rows of a new model: 5 empty ones.
+    void clear();
 
 private:
+    void setRowCount(int count);
+
     CellTable m_cells;
-    int m_rowCount = 5;
+    int m_rowCount = NewRowCount;
 };

@@ -19,6 +19,8 @@ private slots:
     void aRegularFileIsPresent();
     void otherEntriesAreMissing_data();
     void otherEntriesAreMissing();
+    void readsOnlyARegularFileOnceOpened_data();
+    void readsOnlyARegularFileOnceOpened();
     void readsEveryByte();
     void readsTheStartInWholeLines_data();
     void readsTheStartInWholeLines();
@@ -47,6 +49,15 @@ QString DataFileTest::writeFile(const QString &name, const QByteArray &bytes)
     return file.fileName();
 }
 
+static DataFileReading::Settings settingsFor(const QString &executable)
+{
+    DataFileReading::Settings settings;
+    settings.executablePath = executable;
+    settings.lineLimit = 5;
+    settings.firstLineCount = 2;
+    return settings;
+}
+
 void DataFileTest::aRegularFileIsPresent_data()
 {
     QTest::addColumn<QDateTime>("lastWritten");
@@ -65,13 +76,13 @@ void DataFileTest::aRegularFileIsPresent()
     QVERIFY(file.setFileTime(lastWritten, QFileDevice::FileModificationTime));
     file.close();
 
-    const DataFileEntry entry = lookUpDataFile(file.fileName());
+    const DataFileEntry entry = entryOf(ReadOnlyFile(file.fileName()));
     QVERIFY(entry.present);
     QCOMPARE(entry.lastWritten, lastWritten);
 
     const QString link = m_folder->filePath("link.dat");
     QVERIFY(QFile::link(file.fileName(), link));
-    QVERIFY(lookUpDataFile(link).present);
+    QVERIFY(entryOf(ReadOnlyFile(link)).present);
 }
 
 void DataFileTest::otherEntriesAreMissing_data()
@@ -86,10 +97,9 @@ void DataFileTest::otherEntriesAreMissing_data()
     QTest::newRow("link loop") << "loop";
 }
 
-void DataFileTest::otherEntriesAreMissing()
+// Makes the path name something that is not a regular file.
+static void makeEntry(const QString &kind, const QString &path)
 {
-    QFETCH(QString, kind);
-    const QString path = m_folder->filePath("glosk.dat");
     if (kind == "folder")
         QVERIFY(QDir().mkdir(path));
     else if (kind == "pipe")
@@ -97,17 +107,52 @@ void DataFileTest::otherEntriesAreMissing()
     else if (kind == "device")
         QVERIFY(QFile::link("/dev/zero", path));
     else if (kind == "dangling")
-        QVERIFY(QFile::link(m_folder->filePath("gone"), path));
+        QVERIFY(QFile::link(path + ".gone", path));
     else if (kind == "loop")
         QVERIFY(QFile::link(path, path));
+}
 
-    QVERIFY(!lookUpDataFile(path).present);
+void DataFileTest::otherEntriesAreMissing()
+{
+    QFETCH(QString, kind);
+    const QString path = m_folder->filePath("glosk.dat");
+    makeEntry(kind, path);
+    const ReadOnlyFile file(path);
+    QCOMPARE(file.state(), ReadOnlyFile::State::NotAFile);
+    QVERIFY(!entryOf(file).present);
+}
+
+// The file found is swapped for something else before it is opened: what is opened then is
+// missing, and nothing waits for a writer of a pipe.
+void DataFileTest::readsOnlyARegularFileOnceOpened_data()
+{
+    otherEntriesAreMissing_data();
+}
+
+void DataFileTest::readsOnlyARegularFileOnceOpened()
+{
+    QFETCH(QString, kind);
+    const QString executable = m_folder->filePath("glosk");
+    writeFile("glosk.dat", "A;1\r\n");
+    DataFileReading::Settings settings = settingsFor(executable);
+    settings.beforeOpening = [&](const QString &found) {
+        QVERIFY(QFile::remove(found));
+        makeEntry(kind, found);
+    };
+    DataFileReading reading(settings);
+    const DataFileLookUp lookUp = reading.takeLookUp();
+    QVERIFY(!lookUp.entry.present);
+    QCOMPARE(lookUp.path, m_folder->filePath("glosk.dat"));
+    const DataFileLines first = reading.takeFirstLines();
+    QVERIFY(!first.readError);
+    QCOMPARE(first.lines.count(), 0);
+    QVERIFY(!reading.takeAllLines().readError);
 }
 
 void DataFileTest::readsEveryByte()
 {
     const QByteArray bytes("A;1\r\n\0\xFF\r\n", 9);
-    const ByteBlock read = readDataFile(writeFile("glosk.dat", bytes));
+    const ByteBlock read = readDataFile(ReadOnlyFile(writeFile("glosk.dat", bytes)));
     QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes);
 }
 
@@ -127,16 +172,7 @@ void DataFileTest::readsTheStartInWholeLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, start);
-    QCOMPARE(readDataFileStart(writeFile("glosk.dat", bytes), 8), start);
-}
-
-static DataFileReading::Settings settingsFor(const QString &executable)
-{
-    DataFileReading::Settings settings;
-    settings.executablePath = executable;
-    settings.lineLimit = 5;
-    settings.firstLineCount = 2;
-    return settings;
+    QCOMPARE(readDataFileStart(ReadOnlyFile(writeFile("glosk.dat", bytes)), 8), start);
 }
 
 static QList<QByteArray> linesOf(const LineList &list)

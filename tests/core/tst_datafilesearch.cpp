@@ -1,5 +1,5 @@
 #include "core/datafilereading.h"
-#include "core/datafolders.h"
+#include "system/datafolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,9 +110,8 @@ void DataFileSearchTest::takesTheFirstDataFileFound()
     makeEntries(root, QStringList{"bin/"} + entries);
     const QStringList dataFolders{root.filePath("home"), root.filePath("sys1"),
                                   root.filePath("sys2")};
-    const DataFileLookUp lookUp = lookUpDataFileOf(root.filePath("bin/glosk"), dataFolders);
-    QCOMPARE(lookUp.entry.present, !found.isEmpty());
-    QCOMPARE(lookUp.path, root.filePath(found.isEmpty() ? "bin/glosk.dat" : found));
+    QCOMPARE(findDataFileOf(root.filePath("bin/glosk"), dataFolders),
+             found.isEmpty() ? QString() : root.filePath(found));
 }
 
 QTEST_GUILESS_MAIN(DataFileSearchTest)

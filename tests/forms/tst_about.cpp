@@ -85,7 +85,7 @@ void AboutTest::init()
     writeTestDataFile("NASA;x\r\n");
     m_form = createFormMain();
     m_dialog = std::make_unique<TFormAbout>();
-    m_form->setFormAbout(m_dialog.get());
+    m_form->setFormAbout(*m_dialog);
     m_form->show();
     m_browser.opened.clear();
     for (const char *scheme : {"http", "https", "file", "mailto"})

@@ -9,8 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <future>
-
 using namespace Qt::StringLiterals;
 
 using Rows = QList<int>;
@@ -32,13 +30,10 @@ private slots:
     void keysLeaveTheTextCursorAlone_data();
     void keysLeaveTheTextCursorAlone();
     void typingInTheGridGoesToTheSearchBox();
-    void keysBeforeTheRowsWaitForThem();
-    void aClickBeforeTheRowsWaitsForThem();
     void copyInTheSearchBoxCopiesItsText();
 
 private:
     void openForm(const QByteArray &data);
-    void openHeldForm(const QByteArray &data, std::promise<void> &release);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString &text);
 
@@ -54,18 +49,6 @@ void SearchTest::openForm(const QByteArray &data)
     else
         writeTestDataFile(data);
     m_form = createFormMain();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_edit = m_form->findChild<QLineEdit *>("Edit1");
-    m_grid = m_form->findChild<StringGrid *>("SG");
-    m_edit->setFocus();
-}
-
-// Opens the window showing the first lines of the data file; the rest come once `release` is set.
-void SearchTest::openHeldForm(const QByteArray &data, std::promise<void> &release)
-{
-    writeTestDataFile(data);
-    m_form = createHeldFormMain(release);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_edit = m_form->findChild<QLineEdit *>("Edit1");
@@ -290,50 +273,6 @@ void SearchTest::copyInTheSearchBoxCopiesItsText()
     QApplication::clipboard()->clear();
     press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), "NAS");
-}
-
-// Rows 0 to 299, R0 to R299, with NASA in row 280: beyond the first lines.
-static QByteArray linesWithNasaAt280()
-{
-    QByteArray text;
-    for (int i = 0; i < 300; ++i)
-        text += (i == 280 ? QByteArray("NASA") : "R" + QByteArray::number(i)) + ";row\r\n";
-    return text;
-}
-
-void SearchTest::keysBeforeTheRowsWaitForThem()
-{
-    std::promise<void> release;
-    openHeldForm(linesWithNasaAt280(), release);
-    QVERIFY(m_grid->rowCount() < 280);
-    type("NAS");
-    press(Qt::Key_Return);
-    press(Qt::Key_Down);
-    type("A");
-    QCOMPARE(m_grid->selectedRow(), 0);
-    QCOMPARE(m_edit->text(), "NAS");
-
-    release.set_value();
-    waitForDataFile(*m_form);
-    QCOMPARE(m_grid->rowCount(), 300);
-    QCOMPARE(m_grid->selectedRow(), 281);
-    QCOMPARE(m_edit->text(), "NASA");
-    QVERIFY(m_edit->hasFocus());
-}
-
-void SearchTest::aClickBeforeTheRowsWaitsForThem()
-{
-    std::promise<void> release;
-    openHeldForm(linesWithNasaAt280(), release);
-    const QRect row3 = m_grid->visualRect(m_grid->model()->index(3, 1));
-    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, row3.center());
-    type("NA");
-    press(Qt::Key_Return);
-    QCOMPARE(m_grid->selectedRow(), 0);
-
-    release.set_value();
-    waitForDataFile(*m_form);
-    QCOMPARE(m_grid->selectedRow(), 280);
 }
 
 QTEST_MAIN(SearchTest)

@@ -26,9 +26,9 @@ private slots:
     void init();
     void cleanup();
     void startsWithFiveEmptyRows();
-    void keepsAtLeastOneRow_data();
-    void keepsAtLeastOneRow();
-    void readsCellsNeverSetAsEmpty();
+    void takesItsRowsFromItsCells_data();
+    void takesItsRowsFromItsCells();
+    void clearsToFiveEmptyRows();
     void selectingTheSelectedRowDoesNothing();
     void keepsOneRowSelectedWhateverIsClicked_data();
     void keepsOneRowSelectedWhateverIsClicked();
@@ -74,39 +74,38 @@ void StringGridTest::startsWithFiveEmptyRows()
         QCOMPARE(m_grid->cell(0, row) + m_grid->cell(1, row), QString());
 }
 
-void StringGridTest::keepsAtLeastOneRow_data()
+void StringGridTest::takesItsRowsFromItsCells_data()
 {
-    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("cells");
     QTest::addColumn<int>("rows");
 
-    QTest::newRow("0") << 0 << 1;
-    QTest::newRow("-3") << -3 << 1;
+    QTest::newRow("no cells: one empty row") << 0 << 1;
     QTest::newRow("1") << 1 << 1;
+    QTest::newRow("fewer than a new grid's") << 2 << 2;
     QTest::newRow("1000000") << 1000000 << 1000000;
 }
 
-void StringGridTest::keepsAtLeastOneRow()
+void StringGridTest::takesItsRowsFromItsCells()
 {
-    QFETCH(int, set);
+    QFETCH(int, cells);
     QFETCH(int, rows);
-    m_grid->setRowCount(set);
+    m_grid->setCells(numberedRows(cells));
     QCOMPARE(m_grid->rowCount(), rows);
     QCOMPARE(m_grid->model()->rowCount(), rows);
+    QCOMPARE(m_grid->cell(0, rows - 1), cells > 0 ? "R" + QString::number(rows - 1) : QString());
 }
 
-void StringGridTest::readsCellsNeverSetAsEmpty()
+void StringGridTest::clearsToFiveEmptyRows()
 {
-    m_grid->setRowCount(4);
-    m_grid->setCells(numberedRows(2));
-    QCOMPARE(m_grid->cell(0, 1), "R1");
-    QCOMPARE(m_grid->cell(1, 1), "row 1");
-    QCOMPARE(m_grid->cell(0, 3), QString());
-    QCOMPARE(m_grid->cell(1, 3), QString());
+    m_grid->setCells(numberedRows(100));
+    m_grid->clear();
+    QCOMPARE(m_grid->rowCount(), 5);
+    for (int row = 0; row < 5; ++row)
+        QCOMPARE(m_grid->cell(0, row) + m_grid->cell(1, row), QString());
 }
 
 void StringGridTest::selectingTheSelectedRowDoesNothing()
 {
-    m_grid->setRowCount(100);
     m_grid->setCells(numberedRows(100));
     showWithFullyVisibleRows(14);
     m_grid->setSelectedRow(50);
@@ -136,7 +135,6 @@ void StringGridTest::keepsOneRowSelectedWhateverIsClicked()
     QFETCH(int, clickedRow);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, selected);
-    m_grid->setRowCount(4);
     m_grid->setCells(numberedRows(4));
     showWithFullyVisibleRows(14);
     m_grid->setSelectedRow(1);
@@ -167,7 +165,6 @@ void StringGridTest::scrollsOnlyAsFarAsNeeded()
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(int, topRow);
-    m_grid->setRowCount(100);
     m_grid->setCells(numberedRows(100));
     showWithFullyVisibleRows(14, 9);
     m_grid->setSelectedRow(from);
@@ -194,7 +191,7 @@ void StringGridTest::countsFullyVisibleRows()
     QFETCH(int, rows);
     QFETCH(int, extraPixels);
     QFETCH(int, visible);
-    m_grid->setRowCount(rows);
+    m_grid->setCells(numberedRows(rows));
     showWithFullyVisibleRows(14, extraPixels);
     m_grid->setSelectedRow(rows - 1);
     QCOMPARE(m_grid->visibleRowCount(), visible);
@@ -213,7 +210,6 @@ void StringGridTest::copiesTheSelectedRow()
 {
     QFETCH(bool, fromTheMenu);
     m_grid->setCells(CellTable(LineList(QByteArray("NASA;Space\r\nUN;United Nations;x\r\n"))));
-    m_grid->setRowCount(2);
     showWithFullyVisibleRows(2);
     const QRect meaning = m_grid->visualRect(m_grid->model()->index(1, 1));
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, meaning.center());
@@ -245,7 +241,6 @@ void StringGridTest::showsTheWholeTextOfACutCell()
     QFETCH(QString, tooltip);
     const QString longMeaning = QString("a meaning far wider than its column ").repeated(3);
     m_grid->setCells(CellTable(LineList("UN;" + longMeaning.toUtf8())));
-    m_grid->setRowCount(1);
     m_grid->setColumnWidth(0, 89);
     m_grid->setColumnWidth(1, 150);
     showWithFullyVisibleRows(1);

@@ -1,6 +1,7 @@
-#include "core/datafolders.h"
+#include "system/datafolders.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 static bool isAbsolute(const QString &path)
 {
@@ -27,7 +28,9 @@ QStringList genericDataFolders(const QString &dataHome, const QString &dataDirs,
 QStringList genericDataFolders()
 {
 #if defined(Q_OS_WIN)
-    return {};
+    // AppData\Local and ProgramData; Qt lists the executable's own folder after them, which is
+    // looked in first anyway.
+    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).mid(0, 2);
 #else
     return genericDataFolders(qEnvironmentVariable("XDG_DATA_HOME"),
                               qEnvironmentVariable("XDG_DATA_DIRS"), QDir::homePath());

@@ -10,6 +10,6 @@
 QStringList genericDataFolders(const QString &dataHome, const QString &dataDirs,
                                const QString &homeFolder);
 
-// The same, from this process's environment; none on Windows, where the data file is looked for
-// beside the executable alone.
+// The generic data folders of this system: on Windows the user's and the machine's
+// application-data folders, elsewhere the XDG folders from this process's environment.
 QStringList genericDataFolders();

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// A file opened once for reading, for everything that is read of it. Opening never waits: a pipe
+// named like the file has no writer to wait for. Only a regular file, or a link to one, is kept
+// open, so what is read is whatever the path named when it was opened, and nothing else. On
+// Windows, other programs may read the file but not write it while it is open.
+class ReadOnlyFile
+{
+public:
+    enum class State {
+        Open,
+        // Nothing of the name, or something that is not a regular file: a folder, a pipe, a device.
+        NotAFile,
+        // A file that may not be opened, or one that another program keeps from being read.
+        CannotOpen
+    };
+
+    ReadOnlyFile() = default;
+    explicit ReadOnlyFile(const QString &path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(ReadOnlyFile &&other) noexcept;
+    ReadOnlyFile &operator=(ReadOnlyFile &&other) noexcept;
+    ReadOnlyFile(const ReadOnlyFile &) = delete;
+    ReadOnlyFile &operator=(const ReadOnlyFile &) = delete;
+
+    QString path() const { return m_path; }
+    State state() const { return m_state; }
+    // Of an open file: its size in bytes, and the local time it was last written.
+    qint64 size() const { return m_size; }
+    QDateTime lastWritten() const { return m_lastWritten; }
+
+    // Reads up to `bytes` bytes from `offset` on: returns how many it read, 0 at the end of the
+    // file, -1 when reading fails.
+    qint64 readAt(qint64 offset, char *into, qint64 bytes) const;
+
+private:
+    void close();
+
+    QString m_path;
+    State m_state = State::NotAFile;
+    qint64 m_size = 0;
+    QDateTime m_lastWritten;
+#if defined(Q_OS_WIN)
+    void *m_handle = nullptr;
+#else
+    int m_descriptor = -1;
+#endif
+};
