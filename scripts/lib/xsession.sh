@@ -11,6 +11,20 @@ at_exit() {
     trap 'exit 1' HUP INT TERM
 }
 
+# How long a wait gives up after: only a guard against a hang, long enough that a slow or busy
+# machine never meets it.
+hang_guard_seconds=300
+
+# Runs the command every tenth of a second until it succeeds; fails once the hang guard's time
+# has passed.
+wait_until() {
+    local deadline=$(($(date +%s) + hang_guard_seconds))
+    until "$@"; do
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 fail() {
     echo "FAIL: $*" >&2
     if [ -n "${tracer_pid:-}" ]; then
@@ -41,20 +55,16 @@ stop_session() {
 }
 
 # Waits until a process started in the background writes a line that matches the pattern into a
-# file, then prints that line and removes the file; fails when the process ends first, or after
-# ten seconds.
+# file, then prints that line and removes the file; fails when the process ends first.
 first_line_from() {
     local file=$1 pid=$2 pattern=$3
-    for _ in $(seq 100); do
-        if grep -q "$pattern" "$file"; then
-            head -n 1 "$file"
-            rm -f "$file"
-            return 0
-        fi
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    return 1
+    wait_until written_or_ended "$file" "$pid" "$pattern" && grep -q "$pattern" "$file" || return 1
+    head -n 1 "$file"
+    rm -f "$file"
+}
+
+written_or_ended() {
+    grep -q "$3" "$1" || ! kill -0 "$2" 2>/dev/null
 }
 
 # Starts Xvfb on a display number it picks itself, free at that moment, and waits until it takes
@@ -127,22 +137,15 @@ start_traced_program() {
     name=$(basename "$1")
     start_program strace -ff -qq -e trace="$calls" -o "$traced_log" "$@"
     tracer_pid=$program_pid
-    for _ in $(seq 50); do
-        program_pid=$(pgrep -P "$tracer_pid" -x "$name" || true)
-        [ -n "$program_pid" ] && return 0
-        sleep 0.1
-    done
-    fail "strace did not start $name"
+    wait_until pgrep -P "$tracer_pid" -x "$name" >/dev/null || fail "strace did not start $name"
+    program_pid=$(pgrep -P "$tracer_pid" -x "$name")
 }
 
 # Ends the traced program and, once it has gone, strace, which then lets go of anything the
 # program may have started; the log holds every call once this has returned.
 stop_traced_program() {
     stop_program
-    for _ in $(seq 50); do
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_until program_ended || true
     kill "$tracer_pid" 2>/dev/null || true
     wait "$tracer_pid" 2>/dev/null || true
     cat "$traced_log".* >"$traced_log"
@@ -161,6 +164,10 @@ expect_data_file_read() {
     rm -rf "$(dirname "$log")"
 }
 
+program_ended() {
+    ! kill -0 "$program_pid" 2>/dev/null
+}
+
 stop_program() {
     if [ -n "${program_pid:-}" ]; then
         kill "$program_pid" 2>/dev/null || true
@@ -170,16 +177,21 @@ stop_program() {
     fi
 }
 
-# Prints the id of the program's visible window whose caption matches the pattern.
+# Prints the id of the program's visible window whose caption matches the pattern, once there is
+# one; fails when the program ends first.
 wait_for_window() {
-    for _ in $(seq 100); do
-        window=$(xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && { echo "$window"; return 0; }
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            echo "The program (pid $program_pid) ended before its window came up." >&2
-            return 1
-        fi
-        sleep 0.1
-    done
-    return 1
+    wait_until window_shown_or_program_ended "$1" || return 1
+    if program_ended; then
+        echo "The program (pid $program_pid) ended before its window came up." >&2
+        return 1
+    fi
+    shown_window "$1"
+}
+
+shown_window() {
+    xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null | head -n 1
+}
+
+window_shown_or_program_ended() {
+    [ -n "$(shown_window "$1")" ] || program_ended
 }

@@ -1,6 +1,7 @@
 #include "core/apperror.h"
 #include "core/datafile.h"
 #include "core/datafilereading.h"
+#include "hangguard.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,7 +206,7 @@ void DataFileTest::readsInStepsOnAThread()
     QTest::qWait(50);
     QVERIFY(!allRead);
     hold.set_value();
-    QTRY_VERIFY(allRead);
+    QTRY_VERIFY_WITH_TIMEOUT(allRead, HangGuardMilliseconds);
     const DataFileLines all = reading.takeAllLines();
     QVERIFY(!all.readError);
     QCOMPARE(linesOf(all.lines), (QList<QByteArray>{"A;1", "B;2", "C;3"}));

@@ -26,6 +26,9 @@ private slots:
     void readsTheEncoding_data();
     void readsTheEncoding();
     void keepsWholeLinesUpToTheLimit();
+    void tellsATextOverALineLimit_data();
+    void tellsATextOverALineLimit();
+    void stopsSplittingWhenAsked();
     void findsLineBytesSixteenAtATime();
     void isEmptyOnceMovedFrom();
 };
@@ -95,6 +98,46 @@ void LineListTest::keepsWholeLinesUpToTheLimit()
     QCOMPARE(linesOf(list), (Lines{"A;1", "B;2"}));
     QVERIFY(!list.holdsAllLines());
     QVERIFY(LineList(QByteArray("A;1\r\nB;2\r\n"), 2).holdsAllLines());
+}
+
+void LineListTest::tellsATextOverALineLimit_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("lineLimit");
+    QTest::addColumn<bool>("over");
+
+    QTest::newRow("empty") << QByteArray() << 0 << false;
+    QTest::newRow("one line, limit 0") << QByteArray("A;1") << 0 << true;
+    QTest::newRow("CR LF is one line end") << QByteArray("A\r\nB\r\n") << 2 << false;
+    QTest::newRow("CR LF, one over") << QByteArray("A\r\nB\r\n") << 1 << true;
+    QTest::newRow("lone CRs and LFs") << QByteArray("\r\n\n\r") << 2 << true;
+    QTest::newRow("lone CRs and LFs, at the limit") << QByteArray("\r\n\n\r") << 3 << false;
+    QTest::newRow("last line without a line end") << QByteArray("A\nB") << 1 << true;
+    QTest::newRow("a character 0 ends the text") << QByteArray("A\nB\0\nC\nD\n", 10) << 2 << false;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF\n\n") << 1 << true;
+    QTest::newRow("shorter than the limit") << QByteArray("\n\n\n") << 3 << false;
+}
+
+// The count agrees with the lines the list notes.
+void LineListTest::tellsATextOverALineLimit()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, lineLimit);
+    QFETCH(bool, over);
+    QCOMPARE(holdsMoreLinesThan(text, lineLimit), over);
+    QCOMPARE(LineList(text).count() > lineLimit, over);
+}
+
+// A stop asked for before the split notes no line; the split looks at it every megabyte.
+void LineListTest::stopsSplittingWhenAsked()
+{
+    const QByteArray text = QByteArray("A;1\r\n").repeated(1 << 20);
+    const std::atomic<bool> stop = true;
+    QCOMPARE(
+            LineList(ByteBlock(text.data(), size_t(text.size())), LineList::NoLimit, &stop).count(),
+            0);
+    QVERIFY(!holdsMoreLinesThan(text, 10, &stop));
+    QVERIFY(holdsMoreLinesThan(text, 10));
 }
 
 // The split's fast reading of 16 bytes at once agrees with the plain one, byte by byte.

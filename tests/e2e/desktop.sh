@@ -28,9 +28,5 @@ xdotool key Return
 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+q
-for _ in $(seq 50); do
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-! kill -0 "$program_pid" 2>/dev/null || fail "Ctrl+Q did not end the program"
+wait_until program_ended || fail "Ctrl+Q did not end the program"
 echo "PASS: class $class, Help over the main window, Ctrl+Q quits"

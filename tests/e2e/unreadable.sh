@@ -18,11 +18,9 @@ wait_for_window '^Glosk$' >/dev/null || fail "the main window did not come up"
 box=$(wait_for_window '^Acronym$') || fail "no error box captioned Acronym came up"
 xdotool windowfocus --sync "$box"
 xdotool key Return
-for _ in $(seq 50); do
-    [ -z "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Acronym$' 2>/dev/null)" ] && break
-    sleep 0.1
-done
-[ -z "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Acronym$' 2>/dev/null)" ] ||
-    fail "the error box did not close"
+box_closed() {
+    [ -z "$(shown_window '^Acronym$')" ]
+}
+wait_until box_closed || fail "the error box did not close"
 wait_for_window '^Glosk$' >/dev/null || fail "the main window is gone after the error box"
 echo "PASS: the main window came up, then the error box, and the window stays"

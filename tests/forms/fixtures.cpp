@@ -2,6 +2,7 @@
 
 #include "core/datafile.h"
 #include "forms/main.h"
+#include "hangguard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,7 +60,7 @@ std::unique_ptr<TFormMain> createFormMain()
 void waitForDataFile(TFormMain &form)
 {
     QSignalSpy read(&form, &TFormMain::dataFileRead);
-    if (!read.wait(30000))
+    if (!read.wait(HangGuardMilliseconds))
         qFatal("the main window did not read its data file");
 }
 

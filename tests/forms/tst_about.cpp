@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "forms/about.h"
 #include "forms/main.h"
+#include "hangguard.h"
 #include "widgets/contrast.h"
 
 #include <QDesktopServices>
@@ -107,7 +108,7 @@ DialogView AboutTest::whileOpen(const std::function<void()> &show)
 {
     DialogView view;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(m_dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isVisible(), HangGuardMilliseconds);
         view.caption = m_dialog->windowTitle();
         view.memoShown = part("Memo1")->isVisible();
         view.memo = part("Memo1")->geometry();
@@ -166,7 +167,7 @@ void AboutTest::enterClosesTheDialog()
 {
     bool focusOnOk = false;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(m_dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isVisible(), HangGuardMilliseconds);
         focusOnOk = m_dialog->focusWidget() == part("btnOK");
         QTest::keyClick(part("btnOK"), Qt::Key_Enter, Qt::KeypadModifier);
     });
@@ -322,7 +323,7 @@ void AboutTest::showsTheHelpFromItsFirstLine()
 {
     auto *memo = part<QPlainTextEdit>("Memo1");
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(m_dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isVisible(), HangGuardMilliseconds);
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
         memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
@@ -337,7 +338,7 @@ void AboutTest::showsTheHelpFromItsFirstLine()
 void AboutTest::f1ShowsHelp()
 {
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get(), HangGuardMilliseconds));
     const DialogView view
             = whileOpen([this] { QTest::keyClick(m_form->focusWidget(), Qt::Key_F1); });
     QCOMPARE(view.caption, "Help");
@@ -350,7 +351,7 @@ void AboutTest::ctrlQClosesTheProgram()
     if (quit.isEmpty())
         QSKIP("This platform has no key to quit a program");
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get(), HangGuardMilliseconds));
     QTest::keySequence(m_form->focusWidget(), quit.constFirst());
     QVERIFY(!m_form->isVisible());
 }

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "forms/main.h"
+#include "hangguard.h"
 #include "widgets/application.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
@@ -184,7 +185,7 @@ void FormMainTest::reportsAnUnreadableDataFileAfterTheWindow()
     std::promise<void> release;
     m_form = createHeldFormMain(release);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), HangGuardMilliseconds));
     QCOMPARE(statusText(), "Datafile: 3/14/00");
     QCOMPARE(m_errorBoxes.size(), 0);
 

@@ -4,6 +4,7 @@
 
 #include "fixtures.h"
 #include "forms/main.h"
+#include "hangguard.h"
 #include "widgets/stringgrid.h"
 
 #include <QApplication>
@@ -96,7 +97,7 @@ void HeldInputTest::openHeldForm(std::promise<void> &release)
 {
     m_form = createHeldFormMain(release);
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), HangGuardMilliseconds));
     m_window = m_form->windowHandle();
     m_edit = m_form->findChild<QLineEdit *>("Edit1");
     m_grid = m_form->findChild<StringGrid *>("SG");

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "forms/main.h"
+#include "hangguard.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
 
@@ -45,7 +46,7 @@ void MainWindowTest::init()
     m_form = createFormMain();
     m_form->show();
     QApplication::setActiveWindow(m_form.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get(), HangGuardMilliseconds));
 }
 
 void MainWindowTest::cleanup()
@@ -73,7 +74,7 @@ void MainWindowTest::keepsTheColumnWidthsWhenWidened()
 {
     auto *grid = part<StringGrid>("SG");
     m_form->resize(900, 500);
-    QTRY_COMPARE(part<QWidget>("Edit1")->width(), 900);
+    QTRY_COMPARE_WITH_TIMEOUT(part<QWidget>("Edit1")->width(), 900, HangGuardMilliseconds);
     QCOMPARE(part<QWidget>("Panel1")->width(), 900);
     QCOMPARE(grid->width(), 900);
     QCOMPARE(grid->columnWidth(0), 89);
@@ -117,10 +118,10 @@ void MainWindowTest::showsHints()
     auto *widget = part<QWidget>(qPrintable(control));
     const QPoint middle = widget->rect().center();
     QTest::mouseMove(widget, middle);
-    QTRY_COMPARE(hintPanel(), status);
+    QTRY_COMPARE_WITH_TIMEOUT(hintPanel(), status, HangGuardMilliseconds);
     QHelpEvent help(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
     QApplication::sendEvent(widget, &help);
-    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), HangGuardMilliseconds);
     QCOMPARE(QToolTip::text(), tooltip);
     QToolTip::hideText();
     QCOMPARE(part<StatusBar>("StatusBar1")->panelText(1), "Datafile: 3/14/00");
@@ -130,9 +131,9 @@ void MainWindowTest::emptiesTheHintOverAControlWithout()
 {
     auto *grid = part<StringGrid>("SG");
     QTest::mouseMove(part<QWidget>("btnInfo"));
-    QTRY_COMPARE(hintPanel(), "About GLOSK");
+    QTRY_COMPARE_WITH_TIMEOUT(hintPanel(), "About GLOSK", HangGuardMilliseconds);
     QTest::mouseMove(grid->viewport(), grid->viewport()->rect().center());
-    QTRY_COMPARE(hintPanel(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(hintPanel(), QString(), HangGuardMilliseconds);
 }
 
 void MainWindowTest::showsIcons()

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "forms/main.h"
+#include "hangguard.h"
 #include "widgets/stringgrid.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ void SearchTest::openForm(const QByteArray &data)
         writeTestDataFile(data);
     m_form = createFormMain();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), HangGuardMilliseconds));
     m_edit = m_form->findChild<QLineEdit *>("Edit1");
     m_grid = m_form->findChild<StringGrid *>("SG");
     m_edit->setFocus();
@@ -192,7 +193,7 @@ void SearchTest::keysMoveTheSelection()
     QFETCH(int, to);
     openForm(numberedLines(100));
     m_grid->setFixedHeight(14 * 18 + 2 * m_grid->frameWidth());
-    QTRY_COMPARE(m_grid->visibleRowCount(), 14);
+    QTRY_COMPARE_WITH_TIMEOUT(m_grid->visibleRowCount(), 14, HangGuardMilliseconds);
     m_grid->setSelectedRow(from);
     press(key);
     QCOMPARE(m_grid->selectedRow(), to);
@@ -203,7 +204,7 @@ void SearchTest::pageDownKeepsTheLastVisibleRowInView()
 {
     openForm(numberedLines(100));
     m_grid->setFixedHeight(14 * 18 + 5 + 2 * m_grid->frameWidth());
-    QTRY_COMPARE(m_grid->visibleRowCount(), 14);
+    QTRY_COMPARE_WITH_TIMEOUT(m_grid->visibleRowCount(), 14, HangGuardMilliseconds);
     press(Qt::Key_PageDown);
     QCOMPARE(m_grid->selectedRow(), 13);
     QCOMPARE(m_grid->topRow(), 0);
@@ -234,7 +235,7 @@ void SearchTest::keysLeaveTheTextCursorAlone()
     QFETCH(int, row);
     openForm(numberedLines(100));
     m_grid->setFixedHeight(14 * 18 + 2 * m_grid->frameWidth());
-    QTRY_COMPARE(m_grid->visibleRowCount(), 14);
+    QTRY_COMPARE_WITH_TIMEOUT(m_grid->visibleRowCount(), 14, HangGuardMilliseconds);
     m_grid->setSelectedRow(5);
     type("abcd");
     press(Qt::Key_Left);

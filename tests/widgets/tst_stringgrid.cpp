@@ -1,3 +1,4 @@
+#include "hangguard.h"
 #include "widgets/stringgrid.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ void StringGridTest::showWithFullyVisibleRows(int rows, int extraPixels)
 {
     m_grid->resize(300, rows * 18 + extraPixels + 2 * m_grid->frameWidth());
     m_grid->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_grid));
+    QVERIFY(QTest::qWaitForWindowExposed(m_grid, HangGuardMilliseconds));
 }
 
 void StringGridTest::startsWithFiveEmptyRows()
@@ -252,7 +253,7 @@ void StringGridTest::showsTheWholeTextOfACutCell()
         QVERIFY(!QToolTip::isVisible());
         return;
     }
-    QTRY_VERIFY(QToolTip::isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), HangGuardMilliseconds);
     QCOMPARE(QToolTip::text(), tooltip);
     QToolTip::hideText();
 }
