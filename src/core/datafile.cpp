@@ -111,7 +111,8 @@ static qint64 readChunk(const ReadOnlyFile &file, qint64 offset, char *into, qin
 
 // Reads the bytes the file held when opened, a chunk at a time, and stops after a chunk that holds
 // a character 0: the text ends there, so a large file of zeros is not read to its end. A file that
-// grows meanwhile is read to its size at opening; one that shrinks, to its new end.
+// grows meanwhile is read to its size at opening; one that shrinks, to its new end. A read that is
+// stopped gives nothing.
 ByteBlock readDataFile(const ReadOnlyFile &file, const std::atomic<bool> *stop)
 {
     checkOpen(file);
@@ -128,6 +129,8 @@ ByteBlock readDataFile(const ReadOnlyFile &file, const std::atomic<bool> *stop)
         if (read == 0 || std::memchr(chunk, '\0', size_t(read)))
             break;
     }
+    if (stop && stop->load())
+        return {};
     if (filled < size)
         return blockFor(file.path(), bytes.data(), size_t(filled));
     return bytes;
