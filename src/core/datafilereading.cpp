@@ -8,8 +8,7 @@
 
 static constexpr qsizetype FirstLinesBytes = 64 * 1024;
 
-static QStringList dataFileFolders(const QString &executablePath,
-                                   const QStringList &genericDataFolders)
+QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders)
 {
     QStringList folders{QFileInfo(dataFilePath(executablePath)).path()};
     for (const QString &folder : genericDataFolders)
@@ -17,9 +16,14 @@ static QStringList dataFileFolders(const QString &executablePath,
     return folders;
 }
 
+static QString dataFileName(const QString &executablePath)
+{
+    return QFileInfo(dataFilePath(executablePath)).fileName();
+}
+
 QString findDataFileOf(const QString &executablePath, const QStringList &genericDataFolders)
 {
-    return findDataFile(QFileInfo(dataFilePath(executablePath)).fileName(),
+    return findDataFile(dataFileName(executablePath),
                         dataFileFolders(executablePath, genericDataFolders));
 }
 
@@ -53,18 +57,20 @@ DataFileReading::~DataFileReading()
 
 void DataFileReading::readSteps()
 {
-    const QString found = findDataFileOf(m_settings.executablePath, m_settings.genericDataFolders);
+    const QStringList folders
+            = dataFileFolders(m_settings.executablePath, m_settings.genericDataFolders);
+    const QString found = findDataFile(dataFileName(m_settings.executablePath), folders);
     if (m_settings.beforeOpening)
         m_settings.beforeOpening(found);
     const ReadOnlyFile file = found.isEmpty() ? ReadOnlyFile() : ReadOnlyFile(found);
     const DataFileEntry entry = entryOf(file);
     if (!entry.present) {
-        publish(m_lookUp, {dataFilePath(m_settings.executablePath), entry});
+        publish(m_lookUp, {dataFilePath(m_settings.executablePath), entry, folders});
         publish(m_firstLines, {});
         publishAllLines({});
         return;
     }
-    publish(m_lookUp, {found, entry});
+    publish(m_lookUp, {found, entry, folders});
     publish(m_firstLines, linesOf([&] {
                 return LineList(readDataFileStart(file, FirstLinesBytes),
                                 m_settings.firstLineCount);

@@ -12,11 +12,13 @@
 #include <optional>
 #include <thread>
 
-// Where the data file is and whether it is there, with the time it was last written.
+// Where the data file is and whether it is there, with the time it was last written, and the
+// folders it was looked for in, in order.
 struct DataFileLookUp
 {
     QString path;
     DataFileEntry entry;
+    QStringList folders;
 };
 
 // Lines read from the data file, or what reading them raised (an AppError as readDataFile()
@@ -27,8 +29,11 @@ struct DataFileLines
     std::exception_ptr readError;
 };
 
-// Finds the data file of an executable: in its own folder, then in glosk/ in each of the generic
-// data folders, in order; empty when none holds one.
+// The folders the data file of an executable is looked for in: its own folder, then glosk/ in each
+// of the generic data folders, in order.
+QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders);
+
+// The data file in the first of those folders that holds one; empty when none does.
 QString findDataFileOf(const QString &executablePath, const QStringList &genericDataFolders);
 
 // Finds, opens and reads the data file of an executable on a thread of its own, in three steps

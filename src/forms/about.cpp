@@ -7,7 +7,6 @@
 #include "widgets/placement.h"
 
 #include <QDesktopServices>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -22,7 +21,9 @@ TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFormAbout
     setFixedSize(size());
     ui->lblVersie->setText(QStringLiteral("Version " GLOSK_VERSION));
     ui->LblURL->setText(QStringLiteral(GLOSK_WEBSITE_URL));
-    ui->LblURL->installEventFilter(this);
+    connect(ui->LblURL, &LinkLabel::pressed, this, &TFormAbout::LblURLMouseDown);
+    connect(ui->LblURL, &LinkLabel::released, this, &TFormAbout::LblURLMouseUp);
+    connect(ui->LblURL, &LinkLabel::activated, this, &TFormAbout::LblURLClick);
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
     setUpLooks();
 }
@@ -43,8 +44,8 @@ void TFormAbout::setUpLooks()
     ui->ProgramIcon->setPixmap(
             QIcon(QStringLiteral(":/icons/glosk.svg")).pixmap(iconSize, devicePixelRatio()));
     setUpColours();
-    for (QLabel *label :
-         {ui->lblProduct, ui->lblVersie, ui->lblComments, ui->LblURL, ui->lblCopyright})
+    for (QLabel *label : std::initializer_list<QLabel *>{
+                 ui->lblProduct, ui->lblVersie, ui->lblComments, ui->LblURL, ui->lblCopyright})
         label->adjustSize();
 }
 
@@ -94,36 +95,6 @@ void TFormAbout::showModally()
     centreOnScreen(this);
     ui->btnOK->setFocus();
     exec();
-}
-
-// A press, or the second press of a double click, colours the link; the release that ends a
-// single click opens it, so a double click opens it once.
-bool TFormAbout::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != ui->LblURL)
-        return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_opensOnRelease = true;
-        LblURLMouseDown();
-        break;
-    case QEvent::MouseButtonDblClick:
-        m_opensOnRelease = false;
-        LblURLMouseDown();
-        break;
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (m_opensOnRelease && mouse->button() == Qt::LeftButton
-            && ui->LblURL->rect().contains(mouse->position().toPoint()))
-            LblURLClick();
-        m_opensOnRelease = false;
-        LblURLMouseUp();
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // Asks the desktop to open the link's own text in the user's browser; only a web address is

@@ -23,7 +23,6 @@ public:
     void ShowHelp();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -39,5 +38,4 @@ private:
     std::unique_ptr<Ui::TFormAbout> ui;
     QColor m_linkColour;
     QColor m_pressedLinkColour;
-    bool m_opensOnRelease = false;
 };

@@ -10,12 +10,14 @@
 #include "system/datafolders.h"
 #include "ui_main.h"
 #include "widgets/application.h"
-#include "widgets/capitalsvalidator.h"
+#include "widgets/capitalsinput.h"
 #include "widgets/fonts.h"
 #include "widgets/placement.h"
 #include "widgets/stringgrid.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStatusTipEvent>
 
@@ -59,11 +61,12 @@ TFormMain::TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent)
     ui->SG->setColumnWidth(0, AcronymColumnWidth);
     ui->SG->setColumnWidth(1, MeaningColumnWidth);
     ui->SG->setRowHeight(RowHeight);
-    ui->Edit1->setValidator(new CapitalsValidator(ui->Edit1));
+    new CapitalsInput(ui->Edit1);
     ui->Edit1->installEventFilter(this);
     ui->SG->installEventFilter(this);
     ui->SG->viewport()->installEventFilter(this);
-    addQuitShortcut();
+    addKeyShortcuts();
+    connect(ui->SG, &StringGrid::selectedRowChanged, this, &TFormMain::describeSelectedRow);
     try {
         FormCreate();
     } catch (const std::exception &error) {
@@ -94,6 +97,18 @@ void TFormMain::FormCreate()
         });
 }
 
+// The list read, or the folders looked in for one when there is none.
+static QString whereTheListIs(const DataFileLookUp &found)
+{
+    if (found.entry.present)
+        return QDir::toNativeSeparators(found.path);
+    QStringList lines{
+            QStringLiteral("No %1 in these folders:").arg(QFileInfo(found.path).fileName())};
+    for (const QString &folder : found.folders)
+        lines.append(QDir::toNativeSeparators(folder));
+    return lines.join(u'\n');
+}
+
 // Reports the data file's look-up and takes the lines the grid shows at start. An error in reading
 // is shown once all lines would have been read, after the window.
 StartRows TFormMain::LoadDataFile(LineList &list)
@@ -101,6 +116,7 @@ StartRows TFormMain::LoadDataFile(LineList &list)
     const DataFileLookUp found = m_reading->takeLookUp();
     ui->StatusBar1->setPanelText(1, found.entry.present ? dataFileReport(found.entry.lastWritten)
                                                         : QStringLiteral("GLOSK.DAT is missing"));
+    ui->StatusBar1->setPanelDetail(1, whereTheListIs(found));
     DataFileLines first = m_reading->takeFirstLines();
     const StartRows rows
             = startRowsFor(found.entry.present, !first.readError, m_reading->allLinesCount());
@@ -125,6 +141,26 @@ void TFormMain::FillGrid(LineList &list)
 {
     ui->SG->setCells(CellTable(std::move(list)));
     ui->SG->setSelectedRow(0);
+    describeSelectedRow();
+}
+
+// The search box's description is the selected row, so that a screen reader reads the row that a
+// search or a key in the box selects, while the focus stays in the box.
+void TFormMain::describeSelectedRow()
+{
+    const int row = ui->SG->selectedRow();
+    const QString acronym = ui->SG->cell(0, row);
+    const QString meaning = ui->SG->cell(1, row);
+    ui->Edit1->setAccessibleDescription(
+            acronym.isEmpty() ? meaning : acronym + QStringLiteral(": ") + meaning);
+}
+
+// Ctrl+F and Ctrl+L, and Escape in the grid: the focus goes to the search box, its text selected
+// so that typing replaces it.
+void TFormMain::focusSearchBox()
+{
+    ui->Edit1->setFocus(Qt::ShortcutFocusReason);
+    ui->Edit1->selectAll();
 }
 
 // All lines are read: the grid takes them, or, when they could not be read, shows five empty rows
@@ -159,13 +195,17 @@ void TFormMain::takeAllRowsOncePainted()
         QMetaObject::invokeMethod(this, &TFormMain::takeAllRows, Qt::QueuedConnection);
 }
 
-// Ctrl+Q closes the program, where the platform has this key.
-void TFormMain::addQuitShortcut()
+// Ctrl+Q closes the program, where the platform has this key; Ctrl+F and Ctrl+L go to the search
+// box.
+void TFormMain::addKeyShortcuts()
 {
     auto *quit = new QAction(this);
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
-    addAction(quit);
+    auto *find = new QAction(this);
+    find->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_L)});
+    connect(find, &QAction::triggered, this, &TFormMain::focusSearchBox);
+    addActions({quit, find});
 }
 
 // The buttons and F1 show the dialog once there is one.
@@ -222,8 +262,8 @@ static bool isTab(int key)
 }
 
 // The search box's keys: Up, Down, Page Up and Page Down move the grid's selection, Enter searches.
-// A character typed in the grid goes to the search box, which takes the focus with it. The grid's
-// first paint lets the rows in.
+// A character typed in the grid starts a new search text in the search box, which takes the focus
+// with it; Escape in the grid goes back to the box. The grid's first paint lets the rows in.
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->SG->viewport() && event->type() == QEvent::Paint && !m_gridPainted)
@@ -236,8 +276,11 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
             return true;
         Edit1KeyPress(key);
     } else if (watched == ui->SG && isTyping(key)) {
-        ui->Edit1->setFocus();
+        focusSearchBox();
         QCoreApplication::sendEvent(ui->Edit1, event);
+        return true;
+    } else if (watched == ui->SG && key.key() == Qt::Key_Escape) {
+        focusSearchBox();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

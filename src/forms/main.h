@@ -65,7 +65,9 @@ private:
     bool Edit1KeyDown(int key);
     void FindNext();
 
-    void addQuitShortcut();
+    void addKeyShortcuts();
+    void describeSelectedRow();
+    void focusSearchBox();
 
     void btnInfoClick();
     void btnHelpClick();

@@ -25,3 +25,15 @@ void StatusBar::setPanelText(int panel, const QString &text)
 {
     m_panels.at(size_t(panel))->setText(text);
 }
+
+QString StatusBar::panelDetail(int panel) const
+{
+    return m_panels.at(size_t(panel))->toolTip();
+}
+
+void StatusBar::setPanelDetail(int panel, const QString &detail)
+{
+    QLabel *label = m_panels.at(size_t(panel));
+    label->setToolTip(detail);
+    label->setAccessibleDescription(detail);
+}

@@ -16,6 +16,9 @@ public:
 
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString &text);
+    // What the mouse resting on the panel shows, and a screen reader reads as its description.
+    QString panelDetail(int panel) const;
+    void setPanelDetail(int panel, const QString &detail);
 
 private:
     std::array<QLabel *, 2> m_panels;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -109,6 +110,27 @@ int StringGrid::visibleRowCount() const
 {
     const int fitting = viewport()->height() / verticalHeader()->defaultSectionSize();
     return std::min(fitting, rowCount() - topRow());
+}
+
+// The table view tells a screen reader that the new current cell has the focus even when the grid
+// has not; only its selection, which it tells of anyway, has moved then.
+void StringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+    if (current.row() != previous.row())
+        emit selectedRowChanged(current.row());
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    if (event->keyCombination() != QKeyCombination(Qt::ShiftModifier, Qt::Key_F10))
+        return QTableView::keyPressEvent(event);
+    const QPoint place = viewport()->mapTo(this, visualRect(currentIndex()).center());
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, place, mapToGlobal(place));
+    QCoreApplication::sendEvent(this, &menu);
 }
 
 void StringGrid::copySelectedRow() const

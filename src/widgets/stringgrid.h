@@ -47,7 +47,14 @@ public:
     // the grid's context menu do this.
     void copySelectedRow() const;
 
+signals:
+    void selectedRowChanged(int row);
+
 protected:
+    // A grid without the focus tells a screen reader of the selection, not of a new focus.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    // Shift+F10 opens the context menu at the selected row, as the Menu key does.
+    void keyPressEvent(QKeyEvent *event) override;
     // A cell too narrow for its text ends it in "…" and shows the whole text as a tooltip.
     bool viewportEvent(QEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,

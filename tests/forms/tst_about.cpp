@@ -56,6 +56,8 @@ private slots:
     void clickOpensTheLinksOwnText();
     void opensOnlyWebAddresses();
     void opensOnceOnADoubleClick();
+    void tabAndAKeyOpenTheLink_data();
+    void tabAndAKeyOpenTheLink();
     void readsInALightAndADarkPalette_data();
     void readsInALightAndADarkPalette();
     void showsEveryHelpLineWhole();
@@ -209,7 +211,8 @@ void AboutTest::laysOutItsParts()
     QCOMPARE(part<QLabel>("lblVersie")->text(), "Version 1.1");
     QCOMPARE(part<QLabel>("lblComments")->text(), "Find the meaning of acronyms");
     QCOMPARE(part("lblComments2")->geometry(), QRect(10, 192, 383, 29));
-    QCOMPARE(part("LblURL")->pos(), QPoint(10, 231));
+    const auto *link = part<QLabel>("LblURL");
+    QCOMPARE(link->pos() + QPoint(link->margin(), link->margin()), QPoint(10, 231));
     QCOMPARE(part("lblCopyright")->pos(), QPoint(10, 260));
     QCOMPARE(part("LblURL")->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(part("LblURL")->font().underline());
@@ -274,6 +277,36 @@ void AboutTest::opensOnceOnADoubleClick()
     QTest::mouseRelease(link, Qt::LeftButton);
     QCOMPARE(linkColour(), QColor(Qt::blue));
     QCOMPARE(m_browser.opened.size(), 1);
+}
+
+void AboutTest::tabAndAKeyOpenTheLink_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+}
+
+// OK has the focus, Tab takes it to the link, and the key presses the link as a click does.
+void AboutTest::tabAndAKeyOpenTheLink()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get(), HangGuardMilliseconds));
+    part("btnOK")->setFocus();
+    QTest::keyClick(part("btnOK"), Qt::Key_Tab);
+    auto *link = part<QLabel>("LblURL");
+    QCOMPARE(QApplication::focusWidget(), link);
+    QTest::keyPress(link, key, modifiers);
+    QCOMPARE(linkColour(), QColor(Qt::red));
+    QCOMPARE(m_browser.opened, QList<QUrl>{});
+    QTest::keyRelease(link, key, modifiers);
+    QCOMPARE(linkColour(), QColor(Qt::blue));
+    QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(link->text())});
+    QVERIFY(m_dialog->isVisible());
 }
 
 void AboutTest::readsInALightAndADarkPalette_data()

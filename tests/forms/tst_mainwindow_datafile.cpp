@@ -39,6 +39,7 @@ private slots:
 private:
     Rows gridRows() const;
     QString statusText() const;
+    QString statusDetail() const;
     void createForm();
 
     std::unique_ptr<TFormMain> m_form;
@@ -86,6 +87,11 @@ QString FormMainTest::statusText() const
     return m_form->findChild<StatusBar *>("StatusBar1")->panelText(1);
 }
 
+QString FormMainTest::statusDetail() const
+{
+    return m_form->findChild<StatusBar *>("StatusBar1")->panelDetail(1);
+}
+
 void FormMainTest::fillsTheGridFromTheDataFile_data()
 {
     QTest::addColumn<QByteArray>("data");
@@ -104,6 +110,7 @@ void FormMainTest::fillsTheGridFromTheDataFile()
     createForm();
     QCOMPARE(gridRows(), rows);
     QCOMPARE(statusText(), "Datafile: 3/14/00");
+    QCOMPARE(statusDetail(), testDataFilePath());
     QCOMPARE(m_form->findChild<StringGrid *>("SG")->selectedRow(), 0);
     QCOMPARE(m_errorBoxes.size(), 0);
 }
@@ -128,6 +135,12 @@ void FormMainTest::showsPlaceholderRowsWithoutADataFile()
     createForm();
     QCOMPARE(gridRows(), PlaceholderRows);
     QCOMPARE(statusText(), "GLOSK.DAT is missing");
+    const QFileInfo dataFile(testDataFilePath());
+    QCOMPARE(statusDetail(),
+             QStringList({"No " + dataFile.fileName() + " in these folders:", dataFile.path(),
+                          qEnvironmentVariable("XDG_DATA_HOME") + "/glosk",
+                          qEnvironmentVariable("XDG_DATA_DIRS") + "/glosk"})
+                     .join(u'\n'));
     QCOMPARE(m_form->findChild<StringGrid *>("SG")->selectedRow(), 0);
     QCOMPARE(m_errorBoxes.size(), 0);
 }
@@ -160,6 +173,7 @@ void FormMainTest::findsTheUsersOwnListWhenNoneIsBeside()
     qputenv("XDG_DATA_HOME", testDataHome);
     QCOMPARE(gridRows(), (Rows{{"EU", "European Union"}}));
     QVERIFY(statusText().startsWith("Datafile: "));
+    QCOMPARE(statusDetail(), list);
 }
 
 void FormMainTest::reportsAnUnreadableDataFile()

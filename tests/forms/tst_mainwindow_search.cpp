@@ -3,12 +3,17 @@
 #include "hangguard.h"
 #include "widgets/stringgrid.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <private/qguiapplication_p.h>
 
 using namespace Qt::StringLiterals;
 
@@ -32,10 +37,15 @@ private slots:
     void keysLeaveTheTextCursorAlone();
     void typingInTheGridGoesToTheSearchBox();
     void copyInTheSearchBoxCopiesItsText();
+    void keysTakeTheFocusToTheSearchBox_data();
+    void keysTakeTheFocusToTheSearchBox();
+    void aTypedLetterChangesTheBoxOnce();
+    void aScreenReaderHearsTheSelectedRowInTheBox();
 
 private:
     void openForm(const QByteArray &data);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void sendKeys(const QString &keys);
     void type(const QString &text);
 
     std::unique_ptr<TFormMain> m_form;
@@ -68,6 +78,20 @@ void SearchTest::type(const QString &text)
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(m_edit, &press);
+    }
+}
+
+// Keys as QKeySequence names them, separated by commas, each to whatever has the focus then.
+void SearchTest::sendKeys(const QString &keys)
+{
+    for (const QString &name : keys.split(u',', Qt::SkipEmptyParts)) {
+        const QKeyCombination key = QKeySequence(name.trimmed())[0];
+        const QString text = name.trimmed().size() == 1 ? name.trimmed().toLower() : QString();
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
+        QTest::sendKeyEvent(QTest::KeyAction::Press, QApplication::focusWidget(), key.key(), text,
+                            key.keyboardModifiers());
+        QTest::sendKeyEvent(QTest::KeyAction::Release, QApplication::focusWidget(), key.key(), text,
+                            key.keyboardModifiers());
     }
 }
 
@@ -252,7 +276,7 @@ void SearchTest::typingInTheGridGoesToTheSearchBox()
 {
     openForm("NASA;a\r\nUN;b\r\nNATO;c\r\n");
     m_grid->setFocus();
-    QTest::keyClicks(m_grid, "na");
+    sendKeys("n, a");
     QCOMPARE(m_edit->text(), "NA");
     QVERIFY(m_edit->hasFocus());
     QCOMPARE(m_grid->selectedRow(), 0);
@@ -274,6 +298,144 @@ void SearchTest::copyInTheSearchBoxCopiesItsText()
     QApplication::clipboard()->clear();
     press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), "NAS");
+}
+
+void SearchTest::keysTakeTheFocusToTheSearchBox_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<QString>("textAfter");
+
+    QTest::newRow("typing in the grid starts a new search text") << "SG"
+                                                                 << "n"
+                                                                 << "Edit1"
+                                                                 << "N";
+    QTest::newRow("Tab back into the box, typing") << "SG"
+                                                   << "Tab, n"
+                                                   << "Edit1"
+                                                   << "N";
+    QTest::newRow("Escape in the grid, typing") << "SG"
+                                                << "Esc, n"
+                                                << "Edit1"
+                                                << "N";
+    QTest::newRow("Ctrl+F in the grid") << "SG"
+                                        << "Ctrl+F, n"
+                                        << "Edit1"
+                                        << "N";
+    QTest::newRow("Ctrl+L in the grid") << "SG"
+                                        << "Ctrl+L, n"
+                                        << "Edit1"
+                                        << "N";
+    QTest::newRow("Ctrl+F in the box") << "Edit1"
+                                       << "End, Ctrl+F, n"
+                                       << "Edit1"
+                                       << "N";
+    QTest::newRow("Ctrl+L in the box") << "Edit1"
+                                       << "End, Ctrl+L, n"
+                                       << "Edit1"
+                                       << "N";
+    QTest::newRow("Escape in the box does nothing") << "Edit1"
+                                                    << "Esc, n"
+                                                    << "Edit1"
+                                                    << "XMN";
+    QTest::newRow("Shift+Tab to the grid") << "Edit1"
+                                           << "Shift+Tab"
+                                           << "SG"
+                                           << "XM";
+}
+
+// The search box holds XM, its text cursor at the end, when the keys come.
+void SearchTest::keysTakeTheFocusToTheSearchBox()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, keys);
+    QFETCH(QString, focusAfter);
+    QFETCH(QString, textAfter);
+    openForm("NASA;a\r\nUN;b\r\n");
+    type("xm");
+    m_form->findChild<QWidget *>(focus)->setFocus();
+    sendKeys(keys);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+    QCOMPARE(m_edit->text(), textAfter);
+}
+
+// What a screen reader is told, as Qt tells it.
+static QList<QAccessibleEvent *> *heardEvents = nullptr;
+
+static void hear(QAccessibleEvent *event)
+{
+    if (!heardEvents)
+        return;
+    if (event->type() == QAccessible::TextInserted)
+        heardEvents->append(new QAccessibleTextInsertEvent(
+                event->object(), static_cast<QAccessibleTextInsertEvent *>(event)->changePosition(),
+                static_cast<QAccessibleTextInsertEvent *>(event)->textInserted()));
+    else
+        heardEvents->append(new QAccessibleEvent(event->object(), event->type()));
+}
+
+class Listener
+{
+public:
+    Listener()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        heardEvents = &m_events;
+        m_previous = QAccessible::installUpdateHandler(hear);
+    }
+    ~Listener()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        heardEvents = nullptr;
+        qDeleteAll(m_events);
+    }
+    QList<QAccessibleEvent *> of(QAccessible::Event type) const
+    {
+        QList<QAccessibleEvent *> events;
+        for (QAccessibleEvent *event : m_events) {
+            if (event->type() == type)
+                events.append(event);
+        }
+        return events;
+    }
+    void clear()
+    {
+        qDeleteAll(m_events);
+        m_events.clear();
+    }
+
+private:
+    QList<QAccessibleEvent *> m_events;
+    QAccessible::UpdateHandler m_previous;
+};
+
+void SearchTest::aTypedLetterChangesTheBoxOnce()
+{
+    openForm("NASA;a\r\n");
+    const Listener listener;
+    type("n");
+    QCOMPARE(listener.of(QAccessible::TextRemoved).size(), 0);
+    const QList<QAccessibleEvent *> inserted = listener.of(QAccessible::TextInserted);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(static_cast<QAccessibleTextInsertEvent *>(inserted[0])->textInserted(), "N");
+}
+
+// Enter and Down in the box move the selection: the box's description becomes the selected row,
+// and nothing says that the grid has the focus.
+void SearchTest::aScreenReaderHearsTheSelectedRowInTheBox()
+{
+    openForm("NASA;Space\r\nUN;United Nations\r\nNATO;North Atlantic\r\n");
+    Listener listener;
+    type("na");
+    press(Qt::Key_Return);
+    QCOMPARE(m_edit->accessibleDescription(), "NATO: North Atlantic");
+    press(Qt::Key_Up);
+    QCOMPARE(m_edit->accessibleDescription(), "UN: United Nations");
+    QCOMPARE(listener.of(QAccessible::DescriptionChanged).size(), 2);
+    for (const QAccessibleEvent *focus : listener.of(QAccessible::Focus))
+        QCOMPARE_NE(focus->object(), m_grid);
+    QVERIFY(m_edit->hasFocus());
 }
 
 QTEST_MAIN(SearchTest)

@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 static CellTable numberedRows(int count)
@@ -39,6 +40,7 @@ private slots:
     void countsFullyVisibleRows();
     void copiesTheSelectedRow_data();
     void copiesTheSelectedRow();
+    void shiftF10OpensTheContextMenuAtTheSelectedRow();
     void showsTheWholeTextOfACutCell_data();
     void showsTheWholeTextOfACutCell();
 
@@ -224,6 +226,23 @@ void StringGridTest::copiesTheSelectedRow()
         QTest::keyClick(m_grid, Qt::Key_C, Qt::ControlModifier);
     }
     QCOMPARE(QGuiApplication::clipboard()->text(), "UN\tUnited Nations;x");
+}
+
+void StringGridTest::shiftF10OpensTheContextMenuAtTheSelectedRow()
+{
+    m_grid->setCells(numberedRows(20));
+    showWithFullyVisibleRows(14);
+    m_grid->setSelectedRow(3);
+    m_grid->setFocus();
+    QPoint menuPlace;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), HangGuardMilliseconds);
+        menuPlace = QApplication::activePopupWidget()->pos();
+        QApplication::activePopupWidget()->close();
+    });
+    QTest::keyClick(m_grid, Qt::Key_F10, Qt::ShiftModifier);
+    const QRect row = m_grid->visualRect(m_grid->model()->index(3, 0));
+    QCOMPARE(menuPlace, m_grid->viewport()->mapToGlobal(row.center()));
 }
 
 void StringGridTest::showsTheWholeTextOfACutCell_data()
