@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
+#endif
 
 class DataFileTest : public QObject
 {
@@ -92,10 +94,12 @@ void DataFileTest::otherEntriesAreMissing_data()
 
     QTest::newRow("nothing") << "nothing";
     QTest::newRow("folder") << "folder";
+#if defined(Q_OS_UNIX)
     QTest::newRow("pipe") << "pipe";
     QTest::newRow("link to a device") << "device";
     QTest::newRow("dangling link") << "dangling";
     QTest::newRow("link loop") << "loop";
+#endif
 }
 
 // Makes the path name something that is not a regular file.
@@ -103,8 +107,10 @@ static void makeEntry(const QString &kind, const QString &path)
 {
     if (kind == "folder")
         QVERIFY(QDir().mkdir(path));
+#if defined(Q_OS_UNIX)
     else if (kind == "pipe")
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
     else if (kind == "device")
         QVERIFY(QFile::link("/dev/zero", path));
     else if (kind == "dangling")

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
+#endif
 
 class DataFileSearchTest : public QObject
 {
@@ -50,6 +52,15 @@ void DataFileSearchTest::ordersTheGenericDataFolders()
     QCOMPARE(genericDataFolders(dataHome, dataDirs, "/home/u"), folders);
 }
 
+static void makePipe(const QString &path)
+{
+#if defined(Q_OS_UNIX)
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+    QFAIL(qPrintable("no pipe can be made as " + path));
+#endif
+}
+
 // Entries under a scratch root: a file, a folder ("/" at the end) or a pipe ("|" at the end).
 static void makeEntries(const QTemporaryDir &root, const QStringList &entries)
 {
@@ -61,7 +72,7 @@ static void makeEntries(const QTemporaryDir &root, const QStringList &entries)
         const QString path = root.filePath(entry);
         QVERIFY(QDir().mkpath(folder ? path : QFileInfo(path).path()));
         if (pipe)
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            makePipe(path);
         else if (!folder)
             QVERIFY(QFile(path).open(QIODevice::WriteOnly));
     }
@@ -92,9 +103,11 @@ void DataFileSearchTest::takesTheFirstDataFileFound_data()
     QTest::newRow("a folder in the user's folder skipped")
             << QStringList{"home/glosk/glosk.dat/", "sys1/glosk/glosk.dat"}
             << "sys1/glosk/glosk.dat";
+#if defined(Q_OS_UNIX)
     QTest::newRow("a pipe in the user's folder skipped")
             << QStringList{"home/glosk/glosk.dat|", "sys2/glosk/glosk.dat"}
             << "sys2/glosk/glosk.dat";
+#endif
     QTest::newRow("a folder beside the executable skipped")
             << QStringList{"bin/glosk.dat/", "home/glosk/glosk.dat"} << "home/glosk/glosk.dat";
     QTest::newRow("not in the data folder itself")

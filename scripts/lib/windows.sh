@@ -1,0 +1,70 @@
+# Qt for Windows, built once from Debian's own Qt source with the mingw-w64 cross compiler, and
+# kept in a cache outside the project; sourced by scripts/windows and .ci/run.
+
+qt_version=6.4.2
+windows_qt="${XDG_CACHE_HOME:-$HOME/.cache}/glosk/qt-$qt_version-mingw64"
+windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 zip dpkg-dev"
+deb_src_list=/etc/apt/sources.list.d/glosk-deb-src.sources
+
+have_windows_qt() {
+    [ -x "$windows_qt/bin/qt-cmake" ] && [ -f "$windows_qt/bin/Qt6Widgets.dll" ]
+}
+
+# Lets apt fetch sources from the same suites as the packages, for qt6-base's source.
+ensure_deb_src() {
+    apt-get source --print-uris -qq qt6-base >/dev/null 2>&1 && return 0
+    echo "Adding a deb-src entry for Debian's sources ($deb_src_list)"
+    as_root tee "$deb_src_list" >/dev/null <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+    as_root apt-get update -qq
+}
+
+# Builds Core, Gui, Widgets and Test of Debian's Qt for 64-bit Windows into the cache. The source
+# and build trees (about 1 GB) are kept beside the cache until the build is done, so that a build
+# that was stopped goes on where it stopped; then only the installed Qt is kept.
+build_windows_qt() {
+    local work="$windows_qt.build"
+    echo "Building Qt $qt_version for Windows into $windows_qt: once only, about 35 to 45 minutes" \
+        "on two idle cores (about 4,100 CPU-seconds)."
+    ensure_deb_src
+    mkdir -p "$work" "$windows_qt"
+    (
+        set -e
+        cd "$work"
+        if [ ! -d qtbase-everywhere-src-$qt_version ]; then
+            apt-get source -qq --download-only qt6-base
+            tar xf qt6-base_*.orig.tar.xz
+        fi
+        # Qt's own qt-cmake names the toolchain file it was built with: it lives beside that Qt.
+        cp "$root/cmake/mingw-w64-x86_64.cmake" "$windows_qt/"
+        mkdir -p build
+        cd build
+        [ -f build.ninja ] || configure_windows_qt
+        cmake --build . --parallel "$(nproc)" >build.log 2>&1 || {
+            grep -E -A5 'error:|FAILED|undefined reference' build.log | head -n 60
+            exit 1
+        }
+        cmake --install . >/dev/null
+    ) || return 1
+    rm -rf "$work"
+}
+
+configure_windows_qt() {
+    QT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        ../qtbase-everywhere-src-$qt_version/configure -prefix "$windows_qt" -release -shared \
+        -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests \
+        -no-dbus -no-opengl -no-feature-vulkan -no-feature-sql -no-feature-network \
+        -no-feature-xml -no-feature-printsupport -no-feature-concurrent \
+        -no-feature-directwrite3 \
+        -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype -no-icu \
+        -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "-DCMAKE_TOOLCHAIN_FILE=$windows_qt/mingw-w64-x86_64.cmake" >configure.log 2>&1 || {
+        tail -n 40 configure.log
+        return 1
+    }
+}
