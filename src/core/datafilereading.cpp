@@ -1,6 +1,7 @@
 #include "core/datafilereading.h"
 
 #include "core/apperror.h"
+#include "system/threadpriority.h"
 
 #include <QFileInfo>
 
@@ -42,7 +43,10 @@ static DataFileLines linesOf(Read read)
 DataFileReading::DataFileReading(Settings settings) : m_settings(std::move(settings))
 {
     try {
-        m_thread = std::thread(&DataFileReading::readSteps, this);
+        m_thread = std::thread([this] {
+            lowerThisThreadsPriority();
+            readSteps();
+        });
     } catch (const std::system_error &) {
         readSteps();
     }

@@ -1,5 +1,7 @@
 #include "core/linebytes.h"
 
+#include <bit>
+
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #endif
@@ -30,4 +32,27 @@ unsigned lineByteMask16(const char *bytes)
 #else
     return lineByteMask(bytes, 16);
 #endif
+}
+
+static bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+long long countLineEndBytes(const char *bytes, long long count)
+{
+    long long found = 0;
+    long long at = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; at + 16 <= count; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf));
+        found += std::popcount(unsigned(_mm_movemask_epi8(ends)));
+    }
+#endif
+    for (; at < count; ++at)
+        found += isLineEnd(bytes[at]);
+    return found;
 }

@@ -125,11 +125,14 @@ bool LineList::splitLines(qsizetype begin, qsizetype lineLimit, const std::atomi
                        });
 }
 
-// A text of n bytes holds at most n lines.
+// A text of n bytes holds at most n lines, and one with m CRs and LFs at most m + 1: a count of
+// the lines themselves is seldom needed.
 bool holdsMoreLinesThan(QByteArrayView text, qsizetype lineLimit, const std::atomic<bool> *stop)
 {
+    if (text.size() <= lineLimit)
+        return false;
     const qsizetype end = endOfText(text);
-    if (end <= lineLimit)
+    if (end <= lineLimit || countLineEndBytes(text.data(), end) < lineLimit)
         return false;
     qsizetype count = 0;
     forEachLine(text.data(), 0, end, stop, [&](qsizetype, bool) { return ++count <= lineLimit; });

@@ -116,6 +116,7 @@ void LineListTest::tellsATextOverALineLimit_data()
     QTest::newRow("a character 0 ends the text") << QByteArray("A\nB\0\nC\nD\n", 10) << 2 << false;
     QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF\n\n") << 1 << true;
     QTest::newRow("shorter than the limit") << QByteArray("\n\n\n") << 3 << false;
+    QTest::newRow("longer, with fewer line ends") << QByteArray("ABCDEF\nGH\n") << 3 << false;
 }
 
 // The count agrees with the lines the list notes.
@@ -151,6 +152,9 @@ void LineListTest::findsLineBytesSixteenAtATime()
         for (char &byte : block)
             byte = bytes[pick(random)];
         QCOMPARE(lineByteMask16(block), lineByteMask(block, 16));
+        const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+        QCOMPARE(countLineEndBytes(block, 16), std::count_if(block, block + 16, isLineEnd));
+        QCOMPARE(countLineEndBytes(block, 7), std::count_if(block, block + 7, isLineEnd));
     }
 }
 
