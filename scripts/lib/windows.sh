@@ -3,7 +3,7 @@
 
 qt_version=6.4.2
 windows_qt="${XDG_CACHE_HOME:-$HOME/.cache}/glosk/qt-$qt_version-mingw64"
-windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 zip dpkg-dev"
+windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 zip unzip dpkg-dev"
 deb_src_list=/etc/apt/sources.list.d/glosk-deb-src.sources
 
 have_windows_qt() {
@@ -67,4 +67,46 @@ configure_windows_qt() {
         tail -n 40 configure.log
         return 1
     }
+}
+
+mingw_runtime="/usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc_s_seh-1.dll
+    /usr/lib/gcc/x86_64-w64-mingw32/12-posix/libstdc++-6.dll
+    /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll"
+
+# Copies the MinGW runtime and the Qt libraries named into a folder, beside a program.
+copy_runtime() {
+    local folder=$1
+    shift
+    cp $mingw_runtime "$folder/"
+    for library in "$@"; do
+        cp "$windows_qt/bin/$library" "$folder/"
+    done
+}
+
+# Makes the Wine prefix in WINEPREFIX once. Debian's Liberation Sans 1.07 draws no capital I
+# under Wine: Arial is drawn with DejaVu Sans there instead.
+prepare_wine_prefix() {
+    [ -f "$WINEPREFIX/system.reg" ] && return 0
+    wineboot --init >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'DejaVu Sans' /f >/dev/null 2>&1
+    wineserver --wait
+}
+
+# Makes the portable zip of the Windows build, as windeployqt would lay it out, and prints its
+# path: the program, the sample list beside it as glosk.dat, the Qt and MinGW libraries, and the
+# platform and style plugins that Qt loads.
+make_windows_zip() {
+    local version name stage
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/CMakeCache.txt")
+    name="glosk-$version-windows-x64"
+    stage="$windows_build/zip/$name"
+    rm -rf "$windows_build/zip"
+    mkdir -p "$stage/platforms" "$stage/styles"
+    cp "$windows_build/glosk.exe" "$root/data/glosk.dat" "$stage/"
+    x86_64-w64-mingw32-strip "$stage/glosk.exe"
+    copy_runtime "$stage" Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
+    cp "$windows_qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+    cp "$windows_qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+    (cd "$windows_build/zip" && zip -qr "$name.zip" "$name")
+    echo "$windows_build/zip/$name.zip"
 }
