@@ -9,6 +9,8 @@
 
 static qsizetype endOfText(QByteArrayView text)
 {
+    if (text.isEmpty())
+        return 0;
     const void *nul = std::memchr(text.data(), '\0', size_t(text.size()));
     return nul ? static_cast<const char *>(nul) - text.data() : text.size();
 }

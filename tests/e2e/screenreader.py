@@ -133,7 +133,9 @@ subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 step("Start", lambda: keys("shift"), is_focus_on("text", "Find acronym"),
      "focus on the search box")
 
-typed = step("Typing na", lambda: subprocess.run(["xdotool", "type", "na"], check=True),
+typed = step("Typing na",
+             lambda: subprocess.run(["xdotool", "windowfocus", "--sync", window, "type", "na"],
+                                    check=True),
              lambda e: e[0] == "object:text-changed:insert" and e[3].endswith("A"),
              "the A typed")
 texts = [e[0:1] + e[3:] for e in typed if e[0].startswith("object:text-changed")]

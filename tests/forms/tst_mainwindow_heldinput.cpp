@@ -229,7 +229,7 @@ void HeldInputTest::clickTheScrollBarBelowItsHandle()
 
 Outcome HeldInputTest::outcome() const
 {
-    const QWidget *focus = QApplication::focusWidget();
+    const QWidget *focus = m_form->focusWidget();
     return {m_grid->selectedRow(), m_grid->topRow(), m_edit->text(),
             focus ? focus->objectName() : QString(), QApplication::clipboard()->text()};
 }

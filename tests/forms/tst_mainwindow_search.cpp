@@ -360,19 +360,25 @@ void SearchTest::keysTakeTheFocusToTheSearchBox()
     QCOMPARE(m_edit->text(), textAfter);
 }
 
-// What a screen reader is told, as Qt tells it.
-static QList<QAccessibleEvent *> *heardEvents = nullptr;
+// What a screen reader is told, as Qt tells it: what of, what happened, and any text inserted.
+struct Heard
+{
+    QObject *object;
+    QAccessible::Event type;
+    QString inserted;
+};
+
+static QList<Heard> *heardEvents = nullptr;
 
 static void hear(QAccessibleEvent *event)
 {
     if (!heardEvents)
         return;
-    if (event->type() == QAccessible::TextInserted)
-        heardEvents->append(new QAccessibleTextInsertEvent(
-                event->object(), static_cast<QAccessibleTextInsertEvent *>(event)->changePosition(),
-                static_cast<QAccessibleTextInsertEvent *>(event)->textInserted()));
-    else
-        heardEvents->append(new QAccessibleEvent(event->object(), event->type()));
+    const bool insertion = event->type() == QAccessible::TextInserted;
+    heardEvents->append({event->object(), event->type(),
+                         insertion
+                                 ? static_cast<QAccessibleTextInsertEvent *>(event)->textInserted()
+                                 : QString()});
 }
 
 class Listener
@@ -381,32 +387,26 @@ public:
     Listener()
     {
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        heardEvents = &m_events;
+        heardEvents = &m_heard;
         m_previous = QAccessible::installUpdateHandler(hear);
     }
     ~Listener()
     {
         QAccessible::installUpdateHandler(m_previous);
         heardEvents = nullptr;
-        qDeleteAll(m_events);
     }
-    QList<QAccessibleEvent *> of(QAccessible::Event type) const
+    QList<Heard> of(QAccessible::Event type) const
     {
-        QList<QAccessibleEvent *> events;
-        for (QAccessibleEvent *event : m_events) {
-            if (event->type() == type)
-                events.append(event);
+        QList<Heard> heard;
+        for (const Heard &event : m_heard) {
+            if (event.type == type)
+                heard.append(event);
         }
-        return events;
-    }
-    void clear()
-    {
-        qDeleteAll(m_events);
-        m_events.clear();
+        return heard;
     }
 
 private:
-    QList<QAccessibleEvent *> m_events;
+    QList<Heard> m_heard;
     QAccessible::UpdateHandler m_previous;
 };
 
@@ -416,9 +416,9 @@ void SearchTest::aTypedLetterChangesTheBoxOnce()
     const Listener listener;
     type("n");
     QCOMPARE(listener.of(QAccessible::TextRemoved).size(), 0);
-    const QList<QAccessibleEvent *> inserted = listener.of(QAccessible::TextInserted);
+    const QList<Heard> inserted = listener.of(QAccessible::TextInserted);
     QCOMPARE(inserted.size(), 1);
-    QCOMPARE(static_cast<QAccessibleTextInsertEvent *>(inserted[0])->textInserted(), "N");
+    QCOMPARE(inserted[0].inserted, "N");
 }
 
 // Enter and Down in the box move the selection: the box's description becomes the selected row,
@@ -426,15 +426,15 @@ void SearchTest::aTypedLetterChangesTheBoxOnce()
 void SearchTest::aScreenReaderHearsTheSelectedRowInTheBox()
 {
     openForm("NASA;Space\r\nUN;United Nations\r\nNATO;North Atlantic\r\n");
-    Listener listener;
+    const Listener listener;
     type("na");
     press(Qt::Key_Return);
     QCOMPARE(m_edit->accessibleDescription(), "NATO: North Atlantic");
     press(Qt::Key_Up);
     QCOMPARE(m_edit->accessibleDescription(), "UN: United Nations");
     QCOMPARE(listener.of(QAccessible::DescriptionChanged).size(), 2);
-    for (const QAccessibleEvent *focus : listener.of(QAccessible::Focus))
-        QCOMPARE_NE(focus->object(), m_grid);
+    for (const Heard &focus : listener.of(QAccessible::Focus))
+        QCOMPARE_NE(focus.object, m_grid);
     QVERIFY(m_edit->hasFocus());
 }
 
