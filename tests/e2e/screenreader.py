@@ -2,10 +2,12 @@
 """Listens over AT-SPI, as a screen reader does, while it drives Glosk with keys, and checks what
 it hears. Prints what it heard at each step.
 
-    screenreader.py WINDOW-ID OPENED-FILE URL
+    screenreader.py READY-FILE OPENED-FILE URL
 
-The program runs in the test's private session; OPENED-FILE is where the stand-in for xdg-open
-writes the address it was asked to open.
+It listens before the program starts, and says so by making READY-FILE: a program that starts
+later learns at once what is listened for, while one that is running already learns it only in
+time. The program runs in the test's private session; OPENED-FILE is where the stand-in for
+xdg-open writes the address it was asked to open.
 """
 
 import os
@@ -29,7 +31,7 @@ EVENTS = [
     "object:selection-changed",
 ]
 
-window, opened_file, url = sys.argv[1:4]
+ready_file, opened_file, url = sys.argv[1:4]
 heard = []
 focused = []
 
@@ -128,6 +130,9 @@ Atspi.init()
 listener = Atspi.EventListener.new(hear)
 for kind in EVENTS:
     listener.register(kind)
+open(ready_file, "w").close()
+window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Glosk$"],
+                        capture_output=True, text=True, check=True).stdout.split()[0]
 
 subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
 step("Start", lambda: keys("shift"), is_focus_on("text", "Find acronym"),

@@ -20,10 +20,13 @@ EOF
 chmod +x "$folder/bin/xdg-open"
 
 start_session
+ready="$folder/listening"
+/usr/bin/python3 "$(dirname "$0")/screenreader.py" "$ready" "$opened" "$url" &
+listener=$!
+at_exit 'kill "$listener" 2>/dev/null || true; stop_program; stop_session; rm -rf "$folder"'
+wait_until [ -f "$ready" ] || fail "the listener did not start"
 PATH="$folder/bin:$PATH"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export PATH QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 start_program "$folder/glosk"
-window=$(wait_for_window '^Glosk$') || fail "the main window did not come up"
-/usr/bin/python3 "$(dirname "$0")/screenreader.py" "$window" "$opened" "$url" ||
-    fail "a screen reader does not hear what it should"
+wait "$listener" || fail "a screen reader does not hear what it should"
