@@ -3,7 +3,8 @@
 
 qt_version=6.4.2
 windows_qt="${XDG_CACHE_HOME:-$HOME/.cache}/glosk/qt-$qt_version-mingw64"
-windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 zip unzip dpkg-dev"
+windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 zip unzip dpkg-dev
+    fonts-liberation2 xclip tesseract-ocr"
 deb_src_list=/etc/apt/sources.list.d/glosk-deb-src.sources
 
 have_windows_qt() {
@@ -54,13 +55,15 @@ build_windows_qt() {
     rm -rf "$work"
 }
 
+# Debian's source leaves out the Wacom tablet header that Windows' tablet support needs, and the
+# platform plugin fails to link without DirectWrite 3 when Direct2D is off.
 configure_windows_qt() {
     QT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         ../qtbase-everywhere-src-$qt_version/configure -prefix "$windows_qt" -release -shared \
         -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests \
         -no-dbus -no-opengl -no-feature-vulkan -no-feature-sql -no-feature-network \
         -no-feature-xml -no-feature-printsupport -no-feature-concurrent \
-        -no-feature-directwrite3 \
+        -no-feature-directwrite3 -no-feature-tabletevent \
         -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype -no-icu \
         -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         "-DCMAKE_TOOLCHAIN_FILE=$windows_qt/mingw-w64-x86_64.cmake" >configure.log 2>&1 || {
@@ -83,12 +86,14 @@ copy_runtime() {
     done
 }
 
-# Makes the Wine prefix in WINEPREFIX once. Debian's Liberation Sans 1.07 draws no capital I
-# under Wine: Arial is drawn with DejaVu Sans there instead.
+# Makes the Wine prefix in WINEPREFIX once. Arial, which the dialog asks for, is drawn there with
+# Liberation Sans, made to its measures; it must be Liberation 2 (fonts-liberation2): under Wine,
+# the Liberation Sans 1.07 of fonts-liberation draws no capital I.
 prepare_wine_prefix() {
     [ -f "$WINEPREFIX/system.reg" ] && return 0
     wineboot --init >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'DejaVu Sans' /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
+        >/dev/null 2>&1
     wineserver --wait
 }
 

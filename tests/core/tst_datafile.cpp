@@ -2,6 +2,7 @@
 #include "core/datafile.h"
 #include "core/datafilereading.h"
 #include "hangguard.h"
+#include "samefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,7 +206,7 @@ void DataFileTest::readsInStepsOnAThread()
     DataFileReading::Settings settings = settingsFor(executable);
     settings.holdBeforeAllLines = hold.get_future().share();
     DataFileReading reading(settings);
-    QCOMPARE(reading.takeLookUp().path, capitals);
+    QVERIFY(isSameFile(reading.takeLookUp().path, capitals));
     QCOMPARE(linesOf(reading.takeFirstLines().lines), (QList<QByteArray>{"A;1", "B;2"}));
     std::atomic<bool> allRead = false;
     reading.whenAllLinesRead([&] { allRead = true; });

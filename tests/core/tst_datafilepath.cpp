@@ -84,6 +84,9 @@ void DataFilePathTest::findsTheNameInAnotherCase_data()
 
 void DataFilePathTest::findsTheNameInAnotherCase()
 {
+#if defined(Q_OS_WIN)
+    QSKIP("Windows' file systems find a name in any case themselves");
+#endif
     QFETCH(QStringList, entries);
     QFETCH(QString, found);
     QTemporaryDir folder;

@@ -1,4 +1,5 @@
 #include "core/datafilereading.h"
+#include "samefile.h"
 #include "system/datafolders.h"
 
 #include <QDir>
@@ -123,8 +124,9 @@ void DataFileSearchTest::takesTheFirstDataFileFound()
     makeEntries(root, QStringList{"bin/"} + entries);
     const QStringList dataFolders{root.filePath("home"), root.filePath("sys1"),
                                   root.filePath("sys2")};
-    QCOMPARE(findDataFileOf(root.filePath("bin/glosk"), dataFolders),
-             found.isEmpty() ? QString() : root.filePath(found));
+    const QString foundPath = findDataFileOf(root.filePath("bin/glosk"), dataFolders);
+    QVERIFY2(isSameFile(foundPath, found.isEmpty() ? QString() : root.filePath(found)),
+             qPrintable(foundPath));
 }
 
 QTEST_GUILESS_MAIN(DataFileSearchTest)

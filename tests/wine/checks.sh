@@ -57,7 +57,7 @@ clipboard_is() {
 }
 
 start_glosk() {
-    (cd "$folder" && wine glosk.exe >/dev/null 2>&1 &)
+    (cd "$folder" && setsid -f wine glosk.exe >/dev/null 2>&1)
     window=$(wait_for_wine_window '^Glosk$')
     sleep 1
     xdotool windowfocus --sync "$window"
@@ -100,7 +100,7 @@ echo "ok: F1 opens Help, whose link hands $url to the desktop"
 stop_glosk
 
 # A list named in other capitals, its date in the Windows locale's short date format. The status
-# bar is read from a picture, drawn three times as large.
+# bar's date panel is read from a picture, enlarged for the reading.
 rm "$folder/glosk.dat"
 printf 'NASA;National Aeronautics and Space Administration\r\nNATO;North Atlantic Treaty Organization\r\n' \
     >"$folder/GLOSK.DAT"
@@ -108,12 +108,12 @@ touch -d '2000-03-14 12:00' "$folder/GLOSK.DAT"
 format=$(wine reg query 'HKCU\Control Panel\International' /v sShortDate 2>/dev/null |
     awk '/sShortDate/ { print $NF }' | tr -d '\r')
 date=$(echo "${format:-M/d/yyyy}" | sed -e 's/yyyy/2000/; s/yy/00/; s/MM/03/; s/M/3/; s/dd/14/; s/d/14/')
-export QT_SCALE_FACTOR=3
 start_glosk
 eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window "$window" -crop "$((WIDTH - 220 * 3))x$((19 * 3))+$((220 * 3))+$((HEIGHT - 19 * 3))" \
-    "$scratch/status.png"
-status=$(tesseract "$scratch/status.png" - --psm 7 2>/dev/null | tr -s ' ' | sed 's/ *$//')
+import -window "$window" "$scratch/window.png"
+convert "$scratch/window.png" -crop "$((WIDTH - 220))x19+220+$((HEIGHT - 19))" -resize 400% \
+    -colorspace Gray "$scratch/status.png"
+status=$(tesseract "$scratch/status.png" - --psm 7 2>/dev/null | grep -o 'Datafile: [0-9][0-9./-]*' || true)
 [ "$status" = "Datafile: $date" ] ||
     fail "the status bar reads \"$status\", not \"Datafile: $date\" (the short date format $format)"
 xdotool type nat
@@ -123,7 +123,6 @@ wait_until clipboard_is "$(printf 'NATO\tNorth Atlantic Treaty Organization')" |
     fail "GLOSK.DAT beside glosk.exe was not read"
 echo "ok: GLOSK.DAT is read, and the status bar reads \"$status\" (Wine's short date format $format)"
 stop_glosk
-unset QT_SCALE_FACTOR
 
 # No list.
 rm "$folder/GLOSK.DAT"
