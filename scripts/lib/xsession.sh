@@ -68,13 +68,12 @@ written_or_ended() {
 }
 
 # Starts Xvfb on a display number it picks itself, free at that moment, and waits until it takes
-# clients; its screen is 1024 × 768 unless xvfb_screen says otherwise. Without -noreset the server resets whenever its last client leaves, and a program that
+# clients. Without -noreset the server resets whenever its last client leaves, and a program that
 # connects meanwhile is refused.
 start_x() {
     local display_file display
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset \
-        3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     xvfb_pid=$!
     display=$(first_line_from "$display_file" "$xvfb_pid" '^[0-9]') || fail "Xvfb would not start"
     DISPLAY=":$display"
