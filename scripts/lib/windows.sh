@@ -26,12 +26,12 @@ EOF
 }
 
 # Builds Core, Gui, Widgets and Test of Debian's Qt for 64-bit Windows into the cache. The source
-# and build trees (about 1 GB) are kept beside the cache until the build is done, so that a build
+# and build trees (about 0.7 GB) are kept beside the cache until the build is done, so that a build
 # that was stopped goes on where it stopped; then only the installed Qt is kept.
 build_windows_qt() {
     local work="$windows_qt.build"
-    echo "Building Qt $qt_version for Windows into $windows_qt: once only, about 35 to 45 minutes" \
-        "on two idle cores (about 4,100 CPU-seconds)."
+    echo "Building Qt $qt_version for Windows into $windows_qt: once only, about 15 minutes" \
+        "on two idle cores (about 1,700 CPU-seconds), longer on a busy machine."
     ensure_deb_src
     mkdir -p "$work" "$windows_qt"
     (

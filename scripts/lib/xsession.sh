@@ -118,6 +118,20 @@ copy_program_to_scratch() {
     cp "$1" "$folder/glosk"
 }
 
+# Puts a stand-in for the desktop's xdg-open first on PATH, in FOLDER/bin: it writes the
+# addresses it is asked to open to the file named, as one whole write.
+stand_in_for_xdg_open() {
+    local bin=$1/bin opened=$2
+    mkdir -p "$bin"
+    cat >"$bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$@" >"$opened.part" && mv "$opened.part" "$opened"
+EOF
+    chmod +x "$bin/xdg-open"
+    PATH="$bin:$PATH"
+    export PATH
+}
+
 # Starts a program in the background; its pid is in program_pid, its output in program_log.
 start_program() {
     program_log=$(mktemp)

@@ -10,14 +10,9 @@ copy_program_to_scratch "$1"
 url=$2
 printf 'NASA;National Aeronautics and Space Administration\r\nNATO;North Atlantic Treaty Organization\r\nUN;United Nations\r\nEU;European Union\r\n' >"$folder/glosk.dat"
 
-# Stands in for the desktop's xdg-open, which the program asks to open the website.
-mkdir "$folder/bin"
+# The program asks the desktop's xdg-open to open the website.
 opened="$folder/opened"
-cat >"$folder/bin/xdg-open" <<EOF
-#!/bin/sh
-printf '%s\n' "\$@" >"$opened.part" && mv "$opened.part" "$opened"
-EOF
-chmod +x "$folder/bin/xdg-open"
+stand_in_for_xdg_open "$folder" "$opened"
 
 start_session
 ready="$folder/listening"
@@ -25,8 +20,7 @@ ready="$folder/listening"
 listener=$!
 at_exit 'kill "$listener" 2>/dev/null || true; stop_program; stop_session; rm -rf "$folder"'
 wait_until [ -f "$ready" ] || fail "the listener did not start"
-PATH="$folder/bin:$PATH"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export PATH QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 start_program "$folder/glosk"
 wait "$listener" || fail "a screen reader does not hear what it should"

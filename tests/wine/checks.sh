@@ -22,15 +22,9 @@ unzip -q "$zip" -d "$scratch"
 folder=$(dirname "$(echo "$scratch"/glosk-*/glosk.exe)")
 mkdir -p "$output"
 
-# Stands in for the desktop's xdg-open, which Wine hands web addresses to.
-mkdir "$scratch/bin"
+# Wine hands web addresses to the desktop's xdg-open.
 opened="$scratch/opened"
-cat >"$scratch/bin/xdg-open" <<EOF
-#!/bin/sh
-printf '%s\n' "\$@" >"$opened.part" && mv "$opened.part" "$opened"
-EOF
-chmod +x "$scratch/bin/xdg-open"
-export PATH="$scratch/bin:$PATH"
+stand_in_for_xdg_open "$scratch" "$opened"
 
 start_session
 prepare_wine_prefix
