@@ -1,6 +1,6 @@
 #include "core/linebytes.h"
 
-#include <bit>
+#include <algorithm>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -39,17 +39,34 @@ static bool isLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
+#if defined(__SSE2__) || defined(_M_X64)
+// Counts the CRs and LFs in up to 255 blocks of 16 bytes: each byte of the tally counts the line
+// ends in its place of the blocks, and is summed before it could wrap.
+static int countLineEndsInBlocks(const char *bytes, int blocks)
+{
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    __m128i tally = _mm_setzero_si128();
+    for (int block = 0; block < blocks; ++block) {
+        const __m128i chunk
+                = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + 16 * block));
+        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf));
+        tally = _mm_sub_epi8(tally, ends);
+    }
+    const __m128i sums = _mm_sad_epu8(tally, _mm_setzero_si128());
+    return _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+}
+#endif
+
 long long countLineEndBytes(const char *bytes, long long count)
 {
     long long found = 0;
     long long at = 0;
 #if defined(__SSE2__) || defined(_M_X64)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; at + 16 <= count; at += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));
-        const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf));
-        found += std::popcount(unsigned(_mm_movemask_epi8(ends)));
+    while (count - at >= 16) {
+        const int blocks = int(std::min<long long>((count - at) / 16, 255));
+        found += countLineEndsInBlocks(bytes + at, blocks);
+        at += 16LL * blocks;
     }
 #endif
     for (; at < count; ++at)

@@ -127,15 +127,13 @@ bool LineList::splitLines(qsizetype begin, qsizetype lineLimit, const std::atomi
                        });
 }
 
-// A text of n bytes holds at most n lines, and one with m CRs and LFs at most m + 1: a count of
-// the lines themselves is seldom needed.
+// A text of n bytes holds at most n lines, and one with m CRs and LFs at most m + 1, wherever its
+// character 0 ends it: a count of the lines themselves is seldom needed.
 bool holdsMoreLinesThan(QByteArrayView text, qsizetype lineLimit, const std::atomic<bool> *stop)
 {
-    if (text.size() <= lineLimit)
+    if (text.size() <= lineLimit || countLineEndBytes(text.data(), text.size()) < lineLimit)
         return false;
     const qsizetype end = endOfText(text);
-    if (end <= lineLimit || countLineEndBytes(text.data(), end) < lineLimit)
-        return false;
     qsizetype count = 0;
     forEachLine(text.data(), 0, end, stop, [&](qsizetype, bool) { return ++count <= lineLimit; });
     return count > lineLimit;

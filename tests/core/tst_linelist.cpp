@@ -30,6 +30,8 @@ private slots:
     void tellsATextOverALineLimit();
     void stopsSplittingWhenAsked();
     void findsLineBytesSixteenAtATime();
+    void countsLongRunsOfLineEnds_data();
+    void countsLongRunsOfLineEnds();
     void isEmptyOnceMovedFrom();
 };
 
@@ -155,6 +157,28 @@ void LineListTest::findsLineBytesSixteenAtATime()
         const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
         QCOMPARE(countLineEndBytes(block, 16), std::count_if(block, block + 16, isLineEnd));
         QCOMPARE(countLineEndBytes(block, 7), std::count_if(block, block + 7, isLineEnd));
+    }
+}
+
+// Long runs of line ends, counted 16 bytes at a time, are counted in full.
+void LineListTest::countsLongRunsOfLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("line ends only") << QByteArray(100'003, '\n');
+    QTest::newRow("CR LF") << QByteArray("\r\n").repeated(50'001);
+    QTest::newRow("no line end") << QByteArray(100'003, 'A');
+    QTest::newRow("mixed") << QByteArray("AB\r;\nC\0\n").repeated(12'345);
+}
+
+void LineListTest::countsLongRunsOfLineEnds()
+{
+    QFETCH(QByteArray, text);
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    for (const qsizetype from : {0, 1, 15, 17}) {
+        const char *start = text.constData() + from;
+        const qsizetype count = text.size() - from;
+        QCOMPARE(countLineEndBytes(start, count), std::count_if(start, start + count, isLineEnd));
     }
 }
 
