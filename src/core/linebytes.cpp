@@ -6,9 +6,14 @@
 #include <emmintrin.h>
 #endif
 
+static bool isLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
 static bool isLineByte(char c)
 {
-    return c == '\r' || c == '\n' || c == ';';
+    return isLineEnd(c) || c == ';';
 }
 
 unsigned lineByteMask(const char *bytes, int count)
@@ -32,11 +37,6 @@ unsigned lineByteMask16(const char *bytes)
 #else
     return lineByteMask(bytes, 16);
 #endif
-}
-
-static bool isLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
 }
 
 #if defined(__SSE2__) || defined(_M_X64)

@@ -143,6 +143,11 @@ void LineListTest::stopsSplittingWhenAsked()
     QVERIFY(holdsMoreLinesThan(text, 10));
 }
 
+static qsizetype plainLineEndCount(const char *bytes, qsizetype count)
+{
+    return std::count_if(bytes, bytes + count, [](char c) { return c == '\r' || c == '\n'; });
+}
+
 // The split's fast reading of 16 bytes at once agrees with the plain one, byte by byte.
 void LineListTest::findsLineBytesSixteenAtATime()
 {
@@ -154,9 +159,8 @@ void LineListTest::findsLineBytesSixteenAtATime()
         for (char &byte : block)
             byte = bytes[pick(random)];
         QCOMPARE(lineByteMask16(block), lineByteMask(block, 16));
-        const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
-        QCOMPARE(countLineEndBytes(block, 16), std::count_if(block, block + 16, isLineEnd));
-        QCOMPARE(countLineEndBytes(block, 7), std::count_if(block, block + 7, isLineEnd));
+        QCOMPARE(countLineEndBytes(block, 16), plainLineEndCount(block, 16));
+        QCOMPARE(countLineEndBytes(block, 7), plainLineEndCount(block, 7));
     }
 }
 
@@ -174,11 +178,10 @@ void LineListTest::countsLongRunsOfLineEnds_data()
 void LineListTest::countsLongRunsOfLineEnds()
 {
     QFETCH(QByteArray, text);
-    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
     for (const qsizetype from : {0, 1, 15, 17}) {
         const char *start = text.constData() + from;
         const qsizetype count = text.size() - from;
-        QCOMPARE(countLineEndBytes(start, count), std::count_if(start, start + count, isLineEnd));
+        QCOMPARE(countLineEndBytes(start, count), plainLineEndCount(start, count));
     }
 }
 
