@@ -2,9 +2,11 @@
 // every row is tried (beside a plain memchr pass over the same bytes), and jumps between the
 // grid's first and last rows, repainted.
 
-#include "core/datafile.h"
+#include "core/datafilebytes.h"
+#include "core/datafilelookup.h"
 #include "datafiles.h"
 #include "forms/main.h"
+#include "forms/program.h"
 #include "widgets/stringgrid.h"
 
 #include <QApplication>
@@ -38,7 +40,7 @@ static void placeDataFile()
 static void noMatchEnter(benchmark::State &state)
 {
     placeDataFile();
-    TFormMain form;
+    TFormMain form(startReadingDataFile(QCoreApplication::applicationFilePath()));
     waitForRows(form);
     auto *edit = form.findChild<QLineEdit *>("Edit1");
     edit->setText(QStringLiteral("NOSUCHACRONYM"));
@@ -52,7 +54,7 @@ static void noMatchEnter(benchmark::State &state)
 static void ctrlEndAndHome(benchmark::State &state)
 {
     placeDataFile();
-    TFormMain form;
+    TFormMain form(startReadingDataFile(QCoreApplication::applicationFilePath()));
     waitForRows(form);
     form.show();
     auto *grid = form.findChild<StringGrid *>("SG");

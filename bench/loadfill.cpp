@@ -1,7 +1,7 @@
 // Reading a data file into the grid, beside a plain read of the same file.
 
 #include "core/celltable.h"
-#include "core/datafile.h"
+#include "core/datafilebytes.h"
 #include "core/linelist.h"
 #include "datafiles.h"
 #include "widgets/stringgrid.h"

@@ -56,7 +56,8 @@ build_windows_qt() {
 }
 
 # Debian's source leaves out the Wacom tablet header that Windows' tablet support needs, and the
-# platform plugin fails to link without DirectWrite 3 when Direct2D is off.
+# platform plugin fails to link without DirectWrite 3 when Direct2D is off. Only what the zip ships
+# is built: no Direct2D platform plugin, no JPEG or GIF image plugins.
 configure_windows_qt() {
     QT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         ../qtbase-everywhere-src-$qt_version/configure -prefix "$windows_qt" -release -shared \
@@ -64,7 +65,8 @@ configure_windows_qt() {
         -no-dbus -no-opengl -no-feature-vulkan -no-feature-sql -no-feature-network \
         -no-feature-xml -no-feature-printsupport -no-feature-concurrent \
         -no-feature-directwrite3 -no-feature-tabletevent \
-        -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype -no-icu \
+        -no-feature-direct2d1_1 -no-feature-jpeg -no-feature-gif \
+        -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype -no-icu \
         -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         "-DCMAKE_TOOLCHAIN_FILE=$windows_qt/mingw-w64-x86_64.cmake" >configure.log 2>&1 || {
         tail -n 40 configure.log

@@ -1,6 +1,7 @@
 #include "core/datafilereading.h"
 
 #include "core/apperror.h"
+#include "core/datafilebytes.h"
 #include "system/threadpriority.h"
 
 #include <QFileInfo>
@@ -8,25 +9,6 @@
 #include <system_error>
 
 static constexpr qsizetype FirstLinesBytes = 64 * 1024;
-
-QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders)
-{
-    QStringList folders{QFileInfo(dataFilePath(executablePath)).path()};
-    for (const QString &folder : genericDataFolders)
-        folders.append(folder + QStringLiteral("/glosk"));
-    return folders;
-}
-
-static QString dataFileName(const QString &executablePath)
-{
-    return QFileInfo(dataFilePath(executablePath)).fileName();
-}
-
-QString findDataFileOf(const QString &executablePath, const QStringList &genericDataFolders)
-{
-    return findDataFile(dataFileName(executablePath),
-                        dataFileFolders(executablePath, genericDataFolders));
-}
 
 template<typename Read>
 static DataFileLines linesOf(Read read)
@@ -45,63 +27,83 @@ DataFileReading::DataFileReading(Settings settings) : m_settings(std::move(setti
     try {
         m_thread = std::thread([this] {
             lowerThisThreadsPriority();
-            readSteps();
+            readStart();
+            if (waitUntilAllLinesAskedFor())
+                readTheRest();
         });
     } catch (const std::system_error &) {
-        readSteps();
+        readStart();
     }
 }
 
 DataFileReading::~DataFileReading()
 {
-    m_stop = true;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_stepDone.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
 
-void DataFileReading::readSteps()
+void DataFileReading::readAllLines()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_allLinesAskedFor)
+            return;
+        m_allLinesAskedFor = true;
+    }
+    m_stepDone.notify_all();
+    if (!m_thread.joinable())
+        readTheRest();
+}
+
+// The look-up and the first lines.
+void DataFileReading::readStart()
 {
     const QStringList folders
             = dataFileFolders(m_settings.executablePath, m_settings.genericDataFolders);
-    const QString found = findDataFile(dataFileName(m_settings.executablePath), folders);
-    if (m_settings.beforeOpening)
-        m_settings.beforeOpening(found);
-    const ReadOnlyFile file = found.isEmpty() ? ReadOnlyFile() : ReadOnlyFile(found);
-    const DataFileEntry entry = entryOf(file);
-    if (!entry.present) {
-        publish(m_lookUp, {dataFilePath(m_settings.executablePath), entry, folders});
-        publish(m_firstLines, {});
+    const QString found
+            = findDataFile(QFileInfo(dataFilePath(m_settings.executablePath)).fileName(), folders);
+    m_file = found.isEmpty() ? ReadOnlyFile() : ReadOnlyFile(found);
+    const DataFileEntry entry = entryOf(m_file);
+    publish(m_lookUp,
+            {entry.present ? found : dataFilePath(m_settings.executablePath), entry, folders});
+    publish(m_firstLines, linesOf([&] {
+                if (!entry.present)
+                    return LineList();
+                return LineList(readDataFileStart(m_file, FirstLinesBytes),
+                                m_settings.firstLineCount);
+            }));
+}
+
+// Whether all lines are asked for before the reading is stopped.
+bool DataFileReading::waitUntilAllLinesAskedFor()
+{
+    std::unique_lock lock(m_mutex);
+    m_stepDone.wait(lock, [&] { return m_allLinesAskedFor || m_stop; });
+    return !m_stop;
+}
+
+// All lines. A list over the line limit is told from the count of its line ends, before any line
+// is noted.
+void DataFileReading::readTheRest()
+{
+    if (!entryOf(m_file).present) {
         publishAllLines({});
         return;
     }
-    publish(m_lookUp, {found, entry, folders});
-    publish(m_firstLines, linesOf([&] {
-                return LineList(readDataFileStart(file, FirstLinesBytes),
-                                m_settings.firstLineCount);
-            }));
-    holdBeforeAllLines();
-    publishAllLines(readAllLines(file));
-}
-
-// A list over the line limit is told from the count of its line ends, before any line is noted.
-DataFileLines DataFileReading::readAllLines(const ReadOnlyFile &file)
-{
-    return linesOf([&] {
-        ByteBlock text = readDataFile(file, &m_stop);
+    publishAllLines(linesOf([&] {
+        ByteBlock text = readDataFile(m_file, &m_stop);
         if (holdsMoreLinesThan(QByteArrayView(text.data(), qsizetype(text.size())),
                                m_settings.lineLimit, &m_stop))
             throw AppError(QStringLiteral("File %1 has more than %2 lines")
-                                   .arg(file.path())
+                                   .arg(m_file.path())
                                    .arg(m_settings.lineLimit));
         return LineList(std::move(text), LineList::NoLimit, &m_stop);
-    });
-}
-
-void DataFileReading::holdBeforeAllLines()
-{
-    const std::shared_future<void> &hold = m_settings.holdBeforeAllLines;
-    while (hold.valid() && !m_stop
-           && hold.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) { }
+    }));
 }
 
 template<typename T>

@@ -27,7 +27,7 @@ LineList::LineList(ByteBlock text, qsizetype lineLimit, const std::atomic<bool> 
 {
     const QByteArrayView kept(m_text.data(), m_textEnd);
     m_encoding = encodingOf(kept);
-    m_holdsAllLines = splitLines(byteOrderMarkLength(kept, m_encoding), lineLimit, stop);
+    splitLines(byteOrderMarkLength(kept, m_encoding), lineLimit, stop);
 }
 
 LineList::LineList(QByteArrayView text, qsizetype lineLimit)
@@ -37,8 +37,7 @@ LineList::LineList(QByteArrayView text, qsizetype lineLimit)
 LineList::LineList(LineList &&other) noexcept
     : m_text(std::move(other.m_text)), m_textEnd(std::exchange(other.m_textEnd, 0)),
       m_blocks(std::exchange(other.m_blocks, {})), m_count(std::exchange(other.m_count, 0)),
-      m_encoding(std::exchange(other.m_encoding, TextEncoding::Utf8)),
-      m_holdsAllLines(std::exchange(other.m_holdsAllLines, true))
+      m_encoding(std::exchange(other.m_encoding, TextEncoding::Utf8))
 { }
 
 LineList &LineList::operator=(LineList &&other) noexcept
@@ -48,7 +47,6 @@ LineList &LineList::operator=(LineList &&other) noexcept
     m_blocks = std::exchange(other.m_blocks, {});
     m_count = std::exchange(other.m_count, 0);
     m_encoding = std::exchange(other.m_encoding, TextEncoding::Utf8);
-    m_holdsAllLines = std::exchange(other.m_holdsAllLines, true);
     return *this;
 }
 
@@ -119,12 +117,11 @@ static bool forEachLine(const char *text, qsizetype begin, qsizetype end,
     return splitter.lineStart() >= end || takeLine(splitter.lineStart(), splitter.holdsSeparator());
 }
 
-bool LineList::splitLines(qsizetype begin, qsizetype lineLimit, const std::atomic<bool> *stop)
+void LineList::splitLines(qsizetype begin, qsizetype lineLimit, const std::atomic<bool> *stop)
 {
-    return forEachLine(m_text.data(), begin, m_textEnd, stop,
-                       [&](qsizetype start, bool holdsSeparator) {
-                           return noteLine(start, holdsSeparator, lineLimit);
-                       });
+    forEachLine(m_text.data(), begin, m_textEnd, stop, [&](qsizetype start, bool holdsSeparator) {
+        return noteLine(start, holdsSeparator, lineLimit);
+    });
 }
 
 // A text of n bytes holds at most n lines, and one with m CRs and LFs at most m + 1, wherever its

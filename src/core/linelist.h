@@ -24,7 +24,7 @@ public:
     static constexpr qsizetype NoLimit = std::numeric_limits<qsizetype>::max();
 
     LineList() = default;
-    // Keeps at most `lineLimit` lines; holdsAllLines() tells whether the text had more. When
+    // Keeps at most `lineLimit` lines: the text then ends before the first line left out. When
     // `stop` is given and becomes true, the split stops within a megabyte of text, the list
     // holding the lines up to there.
     explicit LineList(ByteBlock text, qsizetype lineLimit = NoLimit,
@@ -37,7 +37,6 @@ public:
     LineList &operator=(LineList &&other) noexcept;
 
     qsizetype count() const { return m_count; }
-    bool holdsAllLines() const { return m_holdsAllLines; }
     QByteArrayView at(qsizetype index) const;
     bool holdsSeparator(qsizetype index) const { return line(index).holdsSeparator(); }
     // The text from where the line begins to the end, without looking for the line's end.
@@ -112,7 +111,7 @@ private:
     {
         return m_blocks[size_t(index / LinesPerBlock)].data()[index % LinesPerBlock];
     }
-    bool splitLines(qsizetype begin, qsizetype lineLimit, const std::atomic<bool> *stop);
+    void splitLines(qsizetype begin, qsizetype lineLimit, const std::atomic<bool> *stop);
     bool noteLine(qsizetype start, bool holdsSeparator, qsizetype lineLimit);
     void append(Line line, qsizetype textLeft);
 
@@ -121,7 +120,6 @@ private:
     std::vector<BlockArray<Line>> m_blocks;
     qsizetype m_count = 0;
     TextEncoding m_encoding = TextEncoding::Utf8;
-    bool m_holdsAllLines = true;
 };
 
 // Whether the text holds more than `lineLimit` lines by the rules above: a count of its line ends

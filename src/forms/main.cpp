@@ -1,18 +1,16 @@
 #include "forms/main.h"
 
-#include "core/celltable.h"
-#include "core/keysteps.h"
 #include "core/linelist.h"
 #include "core/search.h"
 #include "core/searchorder.h"
 #include "forms/about.h"
 #include "forms/icons.h"
-#include "system/datafolders.h"
 #include "ui_main.h"
 #include "widgets/application.h"
 #include "widgets/capitalsinput.h"
 #include "widgets/fonts.h"
 #include "widgets/placement.h"
+#include "widgets/rowsloading.h"
 #include "widgets/stringgrid.h"
 
 #include <QAction>
@@ -33,24 +31,6 @@ static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
 static constexpr int AcronymColumnWidth = 89;
 static constexpr int MeaningColumnWidth = 419;
 
-DataFileReading::Settings TFormMain::readingSettings(const QString &executablePath)
-{
-    DataFileReading::Settings settings;
-    settings.executablePath = executablePath;
-    settings.genericDataFolders = genericDataFolders();
-    settings.lineLimit = LineLimit;
-    return settings;
-}
-
-std::unique_ptr<DataFileReading> TFormMain::startReadingDataFile(const QString &executablePath)
-{
-    return std::make_unique<DataFileReading>(readingSettings(executablePath));
-}
-
-TFormMain::TFormMain(QWidget *parent)
-    : TFormMain(startReadingDataFile(QCoreApplication::applicationFilePath()), parent)
-{ }
-
 TFormMain::TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::TFormMain), m_reading(std::move(reading))
 {
@@ -67,14 +47,14 @@ TFormMain::TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent)
     ui->SG->viewport()->installEventFilter(this);
     addKeyShortcuts();
     connect(ui->SG, &StringGrid::selectedRowChanged, this, &TFormMain::describeSelectedRow);
+    m_rowsLoading = new RowsLoading(*ui->SG, [this] { takeAllRows(); });
+    connect(m_rowsLoading, &RowsLoading::rowsIn, this, &TFormMain::dataFileRead);
     try {
         FormCreate();
     } catch (const std::exception &error) {
         showErrorBox(error);
     }
-    m_reading->whenAllLinesRead([this] {
-        QMetaObject::invokeMethod(this, &TFormMain::takeAllRows, Qt::QueuedConnection);
-    });
+    m_reading->whenAllLinesRead([loading = m_rowsLoading] { loading->allLinesRead(); });
 }
 
 // The reading stops before the window goes, so that it never tells a window that is gone.
@@ -84,7 +64,7 @@ TFormMain::~TFormMain()
 }
 
 // The grid shows the first lines at once; takeAllRows() fills it once all lines are read. Until
-// then, input that acts on rows waits for them.
+// then, the keys that act on rows wait for them.
 void TFormMain::FormCreate()
 {
     LineList list;
@@ -92,9 +72,7 @@ void TFormMain::FormCreate()
     if (rows != StartRows::EmptyRows)
         FillGrid(list);
     if (!areAllRows(rows))
-        m_inputHold = new InputHold(this, [this](QWidget *target, const QInputEvent &input) {
-            return timingOf(target, input);
-        });
+        m_rowsLoading->start();
 }
 
 // The list read, or the folders looked in for one when there is none.
@@ -164,35 +142,18 @@ void TFormMain::focusSearchBox()
 }
 
 // All lines are read: the grid takes them, or, when they could not be read, shows five empty rows
-// and the error. A window that is showing its first rows paints them first. Input that waited for
-// the rows then acts.
+// and the error.
 void TFormMain::takeAllRows()
 {
-    if (m_inputHold) {
-        if (isVisible() && !m_gridPainted) {
-            m_allRowsWaitForPaint = true;
-            return;
-        }
-        DataFileLines all = m_reading->takeAllLines();
-        try {
-            if (all.readError)
-                std::rethrow_exception(all.readError);
-            FillGrid(all.lines);
-        } catch (const std::exception &error) {
-            ui->SG->clear();
-            showErrorBox(error);
-        }
-        std::exchange(m_inputHold, nullptr)->release();
+    DataFileLines all = m_reading->takeAllLines();
+    try {
+        if (all.readError)
+            std::rethrow_exception(all.readError);
+        FillGrid(all.lines);
+    } catch (const std::exception &error) {
+        ui->SG->clear();
+        showErrorBox(error);
     }
-    emit dataFileRead();
-}
-
-// After the grid's first paint, once the window shows it.
-void TFormMain::takeAllRowsOncePainted()
-{
-    m_gridPainted = true;
-    if (std::exchange(m_allRowsWaitForPaint, false))
-        QMetaObject::invokeMethod(this, &TFormMain::takeAllRows, Qt::QueuedConnection);
 }
 
 // Ctrl+Q closes the program, where the platform has this key; Ctrl+F and Ctrl+L go to the search
@@ -256,18 +217,11 @@ static bool isTyping(const QKeyEvent &key)
            && !(key.modifiers() & commandModifiers);
 }
 
-static bool isTab(int key)
-{
-    return key == Qt::Key_Tab || key == Qt::Key_Backtab;
-}
-
 // The search box's keys: Up, Down, Page Up and Page Down move the grid's selection, Enter searches.
 // A character typed in the grid starts a new search text in the search box, which takes the focus
-// with it; Escape in the grid goes back to the box. The grid's first paint lets the rows in.
+// with it; Escape in the grid goes back to the box.
 bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->SG->viewport() && event->type() == QEvent::Paint && !m_gridPainted)
-        takeAllRowsOncePainted();
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const auto &key = static_cast<const QKeyEvent &>(*event);
@@ -286,56 +240,38 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Until all rows are in, input that acts on them waits: keys and the mouse in the grid, but for
-// typing, which goes to the search box, and Tab; Enter and the keys that move the selection in the
-// search box. Ctrl+Q closes at once.
-InputHold::Timing TFormMain::timingOf(QWidget *target, const QInputEvent &input) const
-{
-    const bool isKey = input.type() == QEvent::KeyPress || input.type() == QEvent::ShortcutOverride;
-    const auto *key = isKey ? static_cast<const QKeyEvent *>(&input) : nullptr;
-    if (key && key->matches(QKeySequence::Quit))
-        return InputHold::Timing::Urgent;
-    if (target == ui->Edit1) {
-        const bool movesRows = key && (isEnter(key->key()) || rowStepFor(key->key()));
-        return movesRows ? InputHold::Timing::Waits : InputHold::Timing::Free;
-    }
-    if (target == ui->SG || ui->SG->isAncestorOf(target)) {
-        const bool leavesRows = key && (isTyping(*key) || isTab(key->key()));
-        return leavesRows ? InputHold::Timing::Free : InputHold::Timing::Waits;
-    }
-    return InputHold::Timing::Free;
-}
-
+// Enter searches with the text the box holds when it is pressed, once all rows are in.
 void TFormMain::Edit1KeyPress(const QKeyEvent &key)
 {
     if (isEnter(key.key()) && !ui->Edit1->text().isEmpty())
-        FindNext();
+        m_rowsLoading->whenRowsIn([this, searchText = ui->Edit1->text()] { FindNext(searchText); });
 }
 
-// Moves the selection by a row or a page, within the grid; returns whether the key is kept from
-// the box.
+// Moves the selection by a row or a page, within the grid, once all rows are in; returns whether
+// the key is kept from the box.
 bool TFormMain::Edit1KeyDown(int key)
 {
     const std::optional<RowStep> step = rowStepFor(key);
     if (!step)
         return false;
-    ui->SG->setSelectedRow(steppedRow(*step, ui->SG->selectedRow(), ui->SG->rowCount(),
-                                      ui->SG->visibleRowCount()));
+    m_rowsLoading->whenRowsIn([this, step = *step] { stepSelectedRow(step); });
     return keptFromSearchBox(*step);
+}
+
+void TFormMain::stepSelectedRow(RowStep step)
+{
+    ui->SG->setSelectedRow(
+            steppedRow(step, ui->SG->selectedRow(), ui->SG->rowCount(), ui->SG->visibleRowCount()));
 }
 
 // Selects the next row, after the selected one and wrapping around, whose acronym begins with the
 // search text.
-void TFormMain::FindNext()
+void TFormMain::FindNext(const QString &searchText)
 {
-    const CellTable &cells = ui->SG->cells();
-    const std::optional<QByteArray> key = searchKey(ui->Edit1->text(), cells.encoding());
+    const std::optional<QByteArray> key = searchKey(searchText, ui->SG->cells().encoding());
     if (!key)
         return;
-    // Rows beyond the cells read empty, and an empty acronym begins with no search text.
-    const auto findIn = [&](int from, int to) {
-        return cells.findAcronym(*key, from, std::min(qsizetype(to), cells.count()));
-    };
+    const auto findIn = [&](int from, int to) { return ui->SG->findAcronym(*key, from, to); };
     if (const std::optional<int> row
         = findNextRow(ui->SG->selectedRow(), ui->SG->rowCount(), findIn))
         ui->SG->setSelectedRow(*row);

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/datafilereading.h"
+#include "core/keysteps.h"
 #include "core/startrows.h"
-#include "widgets/inputhold.h"
 #include "widgets/stringgrid.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
+class RowsLoading;
 class TFormAbout;
 class QKeyEvent;
 
@@ -23,10 +24,8 @@ class TFormMain : public QMainWindow
     Q_OBJECT
 
 public:
-    // Reads the running executable's data file.
-    explicit TFormMain(QWidget *parent = nullptr);
-    // Shows the data file that `reading`, from startReadingDataFile(), reads. The window shows
-    // the first lines at once; the rest follow when they are read and the window has shown.
+    // Shows the data file that `reading` reads. The window shows the first lines at once; the rest
+    // follow when they are read and the window has shown them.
     explicit TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent = nullptr);
     ~TFormMain() override;
 
@@ -36,17 +35,12 @@ public:
     // more is reported.
     static constexpr qsizetype LineLimit = StringGrid::maxRowCount(RowHeight);
 
-    // How the executable's data file is read: found beside it or else in the user's or the
-    // system's data folders, at most as many lines as the grid holds.
-    static DataFileReading::Settings readingSettings(const QString &executablePath);
-    static std::unique_ptr<DataFileReading> startReadingDataFile(const QString &executablePath);
-
     // The dialog that the Info and Help buttons and F1 show; they do nothing until it is given.
     void setFormAbout(TFormAbout &dialog);
 
 signals:
-    // The data file has been read to its end, the grid holds its rows, and input that waited for
-    // them has been acted on; or the file is missing, or its error has been shown.
+    // The data file has been read to its end, the grid holds its rows, and the keys that waited
+    // for them have acted; or the file is missing, or its error has been shown.
     void dataFileRead();
 
 protected:
@@ -58,12 +52,11 @@ private:
     StartRows LoadDataFile(LineList &list);
     void FillGrid(LineList &list);
     void takeAllRows();
-    void takeAllRowsOncePainted();
-    InputHold::Timing timingOf(QWidget *target, const QInputEvent &input) const;
 
     void Edit1KeyPress(const QKeyEvent &key);
     bool Edit1KeyDown(int key);
-    void FindNext();
+    void FindNext(const QString &searchText);
+    void stepSelectedRow(RowStep step);
 
     void addKeyShortcuts();
     void describeSelectedRow();
@@ -74,9 +67,6 @@ private:
 
     std::unique_ptr<Ui::TFormMain> ui;
     std::unique_ptr<DataFileReading> m_reading;
-    // Holds input that acts on rows until all rows are in; none when all were in at start.
-    InputHold *m_inputHold = nullptr;
-    bool m_gridPainted = false;
-    bool m_allRowsWaitForPaint = false;
+    RowsLoading *m_rowsLoading;
     TFormAbout *m_formAbout = nullptr;
 };

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "core/datafilereading.h"
+
 #include <functional>
+#include <memory>
 
 class TFormMain;
+
+// How the program reads the data file of the executable: found beside it or else in the user's
+// or the system's data folders, at most as many lines as the grid holds.
+DataFileReading::Settings dataFileReadingSettings(const QString &executablePath);
+
+// Starts reading the executable's data file, all of it, as the program does.
+std::unique_ptr<DataFileReading> startReadingDataFile(const QString &executablePath);
 
 // The program: starts reading the data file, makes the application, the main window and the
 // dialog, and runs until the main window is closed. `beforeShow`, when given, is called with the

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include <algorithm>
@@ -20,7 +21,8 @@ static QPalette withActiveHighlight(QPalette palette)
     return palette;
 }
 
-StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new StringGridModel(this))
+StringGrid::StringGrid(QWidget *parent)
+    : QTableView(parent), m_model(new StringGridModel(this)), m_focusPolicy(focusPolicy())
 {
     setModel(m_model);
     setSelectionBehavior(SelectRows);
@@ -40,6 +42,8 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new String
     connect(copy, &QAction::triggered, this, &StringGrid::copySelectedRow);
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    verticalScrollBar()->installEventFilter(this);
+    horizontalScrollBar()->installEventFilter(this);
 }
 
 int StringGrid::rowCount() const
@@ -61,6 +65,12 @@ QString StringGrid::cell(int column, int row) const
 const CellTable &StringGrid::cells() const
 {
     return m_model->cells();
+}
+
+int StringGrid::findAcronym(QByteArrayView key, int from, int to) const
+{
+    const CellTable &cells = m_model->cells();
+    return int(cells.findAcronym(key, from, std::min(qsizetype(to), cells.count())));
 }
 
 void StringGrid::setCells(CellTable cells)
@@ -133,6 +143,58 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     QCoreApplication::sendEvent(this, &menu);
 }
 
+void StringGrid::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy) {
+        m_focusPolicy = focusPolicy();
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::BusyCursor);
+    } else {
+        setFocusPolicy(m_focusPolicy);
+        unsetCursor();
+    }
+}
+
+static bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Input that a busy grid takes is taken by nothing: it goes to no widget below or behind it.
+static bool swallowedWhileBusy(bool busy, QEvent *event)
+{
+    if (!busy || !isInput(event->type()))
+        return false;
+    event->accept();
+    return true;
+}
+
+bool StringGrid::event(QEvent *event)
+{
+    return swallowedWhileBusy(m_busy, event) || QTableView::event(event);
+}
+
+// The scroll bars.
+bool StringGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    return swallowedWhileBusy(m_busy, event) || QTableView::eventFilter(watched, event);
+}
+
 void StringGrid::copySelectedRow() const
 {
     const int row = selectedRow();
@@ -149,14 +211,20 @@ bool StringGrid::isCut(const QModelIndex &index) const
 
 bool StringGrid::viewportEvent(QEvent *event)
 {
+    if (swallowedWhileBusy(m_busy, event))
+        return true;
     if (event->type() != QEvent::ToolTip)
         return QTableView::viewportEvent(event);
-    const auto *help = static_cast<QHelpEvent *>(event);
-    const QModelIndex index = indexAt(help->pos());
+    showCutCellText(static_cast<const QHelpEvent &>(*event));
+    return true;
+}
+
+void StringGrid::showCutCellText(const QHelpEvent &help)
+{
+    const QModelIndex index = indexAt(help.pos());
     if (index.isValid() && isCut(index))
-        QToolTip::showText(help->globalPos(), index.data().toString(), viewport(),
+        QToolTip::showText(help.globalPos(), index.data().toString(), viewport(),
                            visualRect(index));
     else
         QToolTip::hideText();
-    return true;
 }

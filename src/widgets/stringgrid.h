@@ -29,6 +29,9 @@ public:
 
     QString cell(int column, int row) const;
     const CellTable &cells() const;
+    // The first row from `from` up to `to`, not included, whose acronym begins with the key (see
+    // CellTable::findAcronym()), or -1. Rows beyond the cells are empty and begin with no key.
+    int findAcronym(QByteArrayView key, int from, int to) const;
     // Takes its rows from the cells.
     void setCells(CellTable cells);
     // Empties the cells and shows 5 empty rows, as a new grid does.
@@ -43,6 +46,11 @@ public:
     int topRow() const;
     int visibleRowCount() const;
 
+    // A busy grid shows the busy pointer and takes no focus and no input: no click, wheel, key,
+    // scroll bar or context menu acts on it. It shows its rows as always.
+    void setBusy(bool busy);
+    bool isBusy() const { return m_busy; }
+
     // Puts the selected row on the clipboard: the acronym, a tab, the meaning. Copy (Ctrl+C) and
     // the grid's context menu do this.
     void copySelectedRow() const;
@@ -51,12 +59,15 @@ signals:
     void selectedRowChanged(int row);
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // A grid without the focus tells a screen reader of the selection, not of a new focus.
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     // Shift+F10 opens the context menu at the selected row, as the Menu key does.
     void keyPressEvent(QKeyEvent *event) override;
     // A cell too narrow for its text ends it in "…" and shows the whole text as a tooltip.
     bool viewportEvent(QEvent *event) override;
+    void showCutCellText(const QHelpEvent &help);
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
 
@@ -64,4 +75,6 @@ private:
     bool isCut(const QModelIndex &index) const;
 
     StringGridModel *m_model;
+    bool m_busy = false;
+    Qt::FocusPolicy m_focusPolicy;
 };

@@ -1,5 +1,6 @@
 #include "core/apperror.h"
-#include "core/datafile.h"
+#include "core/datafilebytes.h"
+#include "core/datafilelookup.h"
 #include "core/datafilereading.h"
 #include "hangguard.h"
 #include "samefile.h"
@@ -23,8 +24,6 @@ private slots:
     void aRegularFileIsPresent();
     void otherEntriesAreMissing_data();
     void otherEntriesAreMissing();
-    void readsOnlyARegularFileOnceOpened_data();
-    void readsOnlyARegularFileOnceOpened();
     void readsEveryByte();
     void readsTheStartInWholeLines_data();
     void readsTheStartInWholeLines();
@@ -130,33 +129,6 @@ void DataFileTest::otherEntriesAreMissing()
     QVERIFY(!entryOf(file).present);
 }
 
-// The file found is swapped for something else before it is opened: what is opened then is
-// missing, and nothing waits for a writer of a pipe.
-void DataFileTest::readsOnlyARegularFileOnceOpened_data()
-{
-    otherEntriesAreMissing_data();
-}
-
-void DataFileTest::readsOnlyARegularFileOnceOpened()
-{
-    QFETCH(QString, kind);
-    const QString executable = m_folder->filePath("glosk");
-    writeFile("glosk.dat", "A;1\r\n");
-    DataFileReading::Settings settings = settingsFor(executable);
-    settings.beforeOpening = [&](const QString &found) {
-        QVERIFY(QFile::remove(found));
-        makeEntry(kind, found);
-    };
-    DataFileReading reading(settings);
-    const DataFileLookUp lookUp = reading.takeLookUp();
-    QVERIFY(!lookUp.entry.present);
-    QCOMPARE(lookUp.path, m_folder->filePath("glosk.dat"));
-    const DataFileLines first = reading.takeFirstLines();
-    QVERIFY(!first.readError);
-    QCOMPARE(first.lines.count(), 0);
-    QVERIFY(!reading.takeAllLines().readError);
-}
-
 void DataFileTest::readsEveryByte()
 {
     const QByteArray bytes("A;1\r\n\0\xFF\r\n", 9);
@@ -199,20 +171,18 @@ void DataFileTest::readsInStepsOnAThread()
     QCOMPARE(nothing.path, m_folder->filePath("glosk.dat"));
     QVERIFY(!nothing.entry.present);
     QCOMPARE(missing.takeFirstLines().lines.count(), 0);
+    missing.readAllLines();
     QCOMPARE(missing.takeAllLines().lines.count(), 0);
 
     const QString capitals = writeFile("GLOSK.DAT", "A;1\r\nB;2\r\nC;3\r\n");
-    std::promise<void> hold;
-    DataFileReading::Settings settings = settingsFor(executable);
-    settings.holdBeforeAllLines = hold.get_future().share();
-    DataFileReading reading(settings);
+    DataFileReading reading(settingsFor(executable));
     QVERIFY(isSameFile(reading.takeLookUp().path, capitals));
     QCOMPARE(linesOf(reading.takeFirstLines().lines), (QList<QByteArray>{"A;1", "B;2"}));
     std::atomic<bool> allRead = false;
     reading.whenAllLinesRead([&] { allRead = true; });
-    QTest::qWait(50);
     QVERIFY(!allRead);
-    hold.set_value();
+    QCOMPARE(reading.allLinesCount(), std::nullopt);
+    reading.readAllLines();
     QTRY_VERIFY_WITH_TIMEOUT(allRead, HangGuardMilliseconds);
     const DataFileLines all = reading.takeAllLines();
     QVERIFY(!all.readError);
@@ -223,6 +193,7 @@ void DataFileTest::reportsMoreLinesThanTheLimit()
 {
     writeFile("glosk.dat", "1;\n2;\n3;\n4;\n5;\n6;\n");
     DataFileReading reading(settingsFor(m_folder->filePath("glosk")));
+    reading.readAllLines();
     const DataFileLines all = reading.takeAllLines();
     QVERIFY(all.readError);
     try {
@@ -236,10 +207,7 @@ void DataFileTest::reportsMoreLinesThanTheLimit()
 void DataFileTest::stopsWhenNoLongerWanted()
 {
     writeFile("glosk.dat", "A;1\r\n");
-    std::promise<void> neverReleased;
-    DataFileReading::Settings settings = settingsFor(m_folder->filePath("glosk"));
-    settings.holdBeforeAllLines = neverReleased.get_future().share();
-    auto reading = std::make_unique<DataFileReading>(settings);
+    auto reading = std::make_unique<DataFileReading>(settingsFor(m_folder->filePath("glosk")));
     QCOMPARE(reading->takeFirstLines().lines.count(), 1);
     reading.reset();
 }

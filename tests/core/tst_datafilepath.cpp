@@ -1,4 +1,4 @@
-#include "core/datafile.h"
+#include "core/datafilelookup.h"
 #include "system/executablepath.h"
 
 #include <QDir>

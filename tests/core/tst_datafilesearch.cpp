@@ -1,4 +1,4 @@
-#include "core/datafilereading.h"
+#include "core/datafilelookup.h"
 #include "samefile.h"
 #include "system/datafolders.h"
 
@@ -124,7 +124,8 @@ void DataFileSearchTest::takesTheFirstDataFileFound()
     makeEntries(root, QStringList{"bin/"} + entries);
     const QStringList dataFolders{root.filePath("home"), root.filePath("sys1"),
                                   root.filePath("sys2")};
-    const QString foundPath = findDataFileOf(root.filePath("bin/glosk"), dataFolders);
+    const QString foundPath
+            = findDataFile("glosk.dat", dataFileFolders(root.filePath("bin/glosk"), dataFolders));
     QVERIFY2(isSameFile(foundPath, found.isEmpty() ? QString() : root.filePath(found)),
              qPrintable(foundPath));
 }

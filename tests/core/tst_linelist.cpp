@@ -98,8 +98,7 @@ void LineListTest::keepsWholeLinesUpToTheLimit()
 {
     const LineList list(QByteArray("A;1\r\nB;2\r\nC;3"), 2);
     QCOMPARE(linesOf(list), (Lines{"A;1", "B;2"}));
-    QVERIFY(!list.holdsAllLines());
-    QVERIFY(LineList(QByteArray("A;1\r\nB;2\r\n"), 2).holdsAllLines());
+    QCOMPARE(list.textFrom(1), "B;2\r\n");
 }
 
 void LineListTest::tellsATextOverALineLimit_data()
@@ -191,7 +190,6 @@ void LineListTest::isEmptyOnceMovedFrom()
     LineList moved(std::move(list));
     QCOMPARE(linesOf(moved), Lines{"\xC9;x"});
     QCOMPARE(list.count(), 0);
-    QVERIFY(list.holdsAllLines());
     QCOMPARE(list.encoding(), TextEncoding::Utf8);
 
     LineList assigned(QByteArray("A;1"));

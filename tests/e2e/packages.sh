@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the Debian package and the portable archive and checks them: lintian passes the package,
-# which holds the program and its sample and depends on what Glosk loads. Unpacked into a scratch
+# which holds the program and its sample and depends on what Glosk loads, and on no one Qt release. Unpacked into a scratch
 # folder, its program reads the sample, and a list in the user's data folder before it. The
 # program unpacked from the archive reads the sample beside it.
 set -eu
@@ -23,6 +23,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
     echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
+# Qt's public interface only: the package installs with any Qt 6 from 6.4 on.
+case $depends in *qt6-base-abi*) fail "the package is tied to one Qt release: $depends" ;; esac
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/glosk >"$out/glosk"
+if objdump -T "$out/glosk" | grep -q Qt_6_PRIVATE_API; then
+    fail "the program uses Qt's private interface"
+fi
 
 start_session
 dpkg-deb -x "$deb" "$out/root"

@@ -1,7 +1,8 @@
 #include "fixtures.h"
 
-#include "core/datafile.h"
+#include "core/datafilelookup.h"
 #include "forms/main.h"
+#include "forms/program.h"
 #include "hangguard.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,8 @@ bool holdToFileModes()
 
 std::unique_ptr<TFormMain> createFormMain()
 {
-    auto form = std::make_unique<TFormMain>();
+    auto form = std::make_unique<TFormMain>(
+            startReadingDataFile(QCoreApplication::applicationFilePath()));
     waitForDataFile(*form);
     return form;
 }
@@ -64,10 +66,10 @@ void waitForDataFile(TFormMain &form)
         qFatal("the main window did not read its data file");
 }
 
-std::unique_ptr<TFormMain> createHeldFormMain(std::promise<void> &release)
+std::unique_ptr<TFormMain> createHeldFormMain(DataFileReading *&reading)
 {
-    DataFileReading::Settings settings
-            = TFormMain::readingSettings(QCoreApplication::applicationFilePath());
-    settings.holdBeforeAllLines = release.get_future().share();
-    return std::make_unique<TFormMain>(std::make_unique<DataFileReading>(settings));
+    auto held = std::make_unique<DataFileReading>(
+            dataFileReadingSettings(QCoreApplication::applicationFilePath()));
+    reading = held.get();
+    return std::make_unique<TFormMain>(std::move(held));
 }

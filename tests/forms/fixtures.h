@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include <future>
 #include <memory>
 
+class DataFileReading;
 class TFormMain;
 
 // The data file the form under test reads: the test executable's own, beside it.
@@ -26,5 +26,6 @@ std::unique_ptr<TFormMain> createFormMain();
 // Waits until the main window has read its data file to the end.
 void waitForDataFile(TFormMain &form);
 
-// Makes the main window with its reading held back after the first lines, until `release` is set.
-std::unique_ptr<TFormMain> createHeldFormMain(std::promise<void> &release);
+// Makes the main window with its reading held back after the first lines, until
+// `reading->readAllLines()` is called.
+std::unique_ptr<TFormMain> createHeldFormMain(DataFileReading *&reading);

@@ -196,14 +196,14 @@ void FormMainTest::reportsAnUnreadableDataFileAfterTheWindow()
     writeTestDataFile("NASA;Space\r\n");
     QVERIFY(QFile::setPermissions(testDataFilePath(), QFileDevice::Permissions()));
     QVERIFY(holdToFileModes());
-    std::promise<void> release;
-    m_form = createHeldFormMain(release);
+    DataFileReading *reading = nullptr;
+    m_form = createHeldFormMain(reading);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), HangGuardMilliseconds));
     QCOMPARE(statusText(), "Datafile: 3/14/00");
     QCOMPARE(m_errorBoxes.size(), 0);
 
-    release.set_value();
+    reading->readAllLines();
     waitForDataFile(*m_form);
     QCOMPARE(m_errorBoxes.size(), 1);
     QCOMPARE(m_errorBoxes[0].text, "Cannot open file " + testDataFilePath() + ".");

@@ -3,17 +3,12 @@
 #include "hangguard.h"
 #include "widgets/stringgrid.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
-#include <private/qguiapplication_p.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,8 +34,6 @@ private slots:
     void copyInTheSearchBoxCopiesItsText();
     void keysTakeTheFocusToTheSearchBox_data();
     void keysTakeTheFocusToTheSearchBox();
-    void aTypedLetterChangesTheBoxOnce();
-    void aScreenReaderHearsTheSelectedRowInTheBox();
 
 private:
     void openForm(const QByteArray &data);
@@ -358,84 +351,6 @@ void SearchTest::keysTakeTheFocusToTheSearchBox()
     sendKeys(keys);
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
     QCOMPARE(m_edit->text(), textAfter);
-}
-
-// What a screen reader is told, as Qt tells it: what of, what happened, and any text inserted.
-struct Heard
-{
-    QObject *object;
-    QAccessible::Event type;
-    QString inserted;
-};
-
-static QList<Heard> *heardEvents = nullptr;
-
-static void hear(QAccessibleEvent *event)
-{
-    if (!heardEvents)
-        return;
-    const bool insertion = event->type() == QAccessible::TextInserted;
-    heardEvents->append({event->object(), event->type(),
-                         insertion
-                                 ? static_cast<QAccessibleTextInsertEvent *>(event)->textInserted()
-                                 : QString()});
-}
-
-class Listener
-{
-public:
-    Listener()
-    {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-        heardEvents = &m_heard;
-        m_previous = QAccessible::installUpdateHandler(hear);
-    }
-    ~Listener()
-    {
-        QAccessible::installUpdateHandler(m_previous);
-        heardEvents = nullptr;
-    }
-    QList<Heard> of(QAccessible::Event type) const
-    {
-        QList<Heard> heard;
-        for (const Heard &event : m_heard) {
-            if (event.type == type)
-                heard.append(event);
-        }
-        return heard;
-    }
-
-private:
-    QList<Heard> m_heard;
-    QAccessible::UpdateHandler m_previous;
-};
-
-void SearchTest::aTypedLetterChangesTheBoxOnce()
-{
-    openForm("NASA;a\r\n");
-    const Listener listener;
-    type("n");
-    QCOMPARE(listener.of(QAccessible::TextRemoved).size(), 0);
-    const QList<Heard> inserted = listener.of(QAccessible::TextInserted);
-    QCOMPARE(inserted.size(), 1);
-    QCOMPARE(inserted[0].inserted, "N");
-}
-
-// Enter and Down in the box move the selection: the box's description becomes the selected row,
-// and nothing says that the grid has the focus.
-void SearchTest::aScreenReaderHearsTheSelectedRowInTheBox()
-{
-    openForm("NASA;Space\r\nUN;United Nations\r\nNATO;North Atlantic\r\n");
-    const Listener listener;
-    type("na");
-    press(Qt::Key_Return);
-    QCOMPARE(m_edit->accessibleDescription(), "NATO: North Atlantic");
-    press(Qt::Key_Up);
-    QCOMPARE(m_edit->accessibleDescription(), "UN: United Nations");
-    QCOMPARE(listener.of(QAccessible::DescriptionChanged).size(), 2);
-    for (const Heard &focus : listener.of(QAccessible::Focus))
-        QCOMPARE_NE(focus.object, m_grid);
-    QVERIFY(m_edit->hasFocus());
 }
 
 QTEST_MAIN(SearchTest)

@@ -7,10 +7,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 
 static CellTable numberedRows(int count)
 {
@@ -43,6 +45,8 @@ private slots:
     void shiftF10OpensTheContextMenuAtTheSelectedRow();
     void showsTheWholeTextOfACutCell_data();
     void showsTheWholeTextOfACutCell();
+    void aBusyGridTakesNoInput_data();
+    void aBusyGridTakesNoInput();
 
 private:
     void showWithFullyVisibleRows(int rows, int extraPixels = 0);
@@ -275,6 +279,58 @@ void StringGridTest::showsTheWholeTextOfACutCell()
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), HangGuardMilliseconds);
     QCOMPARE(QToolTip::text(), tooltip);
     QToolTip::hideText();
+}
+
+void StringGridTest::aBusyGridTakesNoInput_data()
+{
+    QTest::addColumn<QString>("input");
+
+    for (const char *input : {"click", "double click", "right click", "wheel", "scroll bar", "key"})
+        QTest::newRow(input) << input;
+}
+
+// Each input would select, scroll, focus or open a menu on a grid that is not busy.
+void StringGridTest::aBusyGridTakesNoInput()
+{
+    QFETCH(QString, input);
+    m_grid->setCells(numberedRows(100));
+    m_grid->setBusy(true);
+    showWithFullyVisibleRows(14);
+    QWindow *window = m_grid->windowHandle();
+    const QPoint row5 = m_grid->viewport()->mapTo(
+            m_grid, m_grid->visualRect(m_grid->model()->index(5, 1)).center());
+    QScrollBar *bar = m_grid->verticalScrollBar();
+    const QPoint belowTheHandle = bar->mapTo(m_grid, QPoint(bar->width() / 2, bar->height() - 5));
+    QCOMPARE(m_grid->cursor().shape(), Qt::BusyCursor);
+    QTimer::singleShot(0, this, [] {
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+    });
+    if (input == "click")
+        QTest::mouseClick(window, Qt::LeftButton, {}, row5);
+    else if (input == "double click")
+        QTest::mouseDClick(window, Qt::LeftButton, {}, row5);
+    else if (input == "right click")
+        QTest::mouseClick(window, Qt::RightButton, {}, row5);
+    else if (input == "scroll bar")
+        QTest::mouseClick(window, Qt::LeftButton, {}, belowTheHandle);
+    else if (input == "key")
+        QTest::keyClick(m_grid, Qt::Key_End, Qt::ControlModifier);
+    else {
+        QWheelEvent wheel(row5, m_grid->mapToGlobal(QPointF(row5)), {}, QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+    }
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(m_grid->selectedRow(), 0);
+    QCOMPARE(m_grid->topRow(), 0);
+    QVERIFY(!m_grid->hasFocus());
+
+    m_grid->setBusy(false);
+    QCOMPARE_NE(m_grid->cursor().shape(), Qt::BusyCursor);
+    QTest::mouseClick(window, Qt::LeftButton, {}, row5);
+    QCOMPARE(m_grid->selectedRow(), 5);
+    QVERIFY(m_grid->hasFocus());
 }
 
 QTEST_MAIN(StringGridTest)

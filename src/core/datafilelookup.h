@@ -1,19 +1,20 @@
 #pragma once
 
-#include "system/hugepages.h"
 #include "system/pathdelimiters.h"
 #include "system/readonlyfile.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
-
-#include <atomic>
 
 // The executable's path with its extension, if it has one, replaced by ".dat".
 QString dataFilePath(const QString &executablePath, QStringView delimiters = PathDelimiters);
+
+// The folders the data file of an executable is looked for in: its own folder, then glosk/ in each
+// of the generic data folders, in order.
+QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders);
 
 // The regular file of the name in the folder, or a link to one: the exact name first, then the
 // first in byte order of the names that differ only in case (GLOSK.DAT for glosk.dat); empty when
@@ -34,14 +35,14 @@ struct DataFileEntry
 
 DataFileEntry entryOf(const ReadOnlyFile &file);
 
-// The bytes of the file, up to where a character 0 ends its text; raises AppError when it can't
-// be opened or read. When `stop` is given and becomes true, reading stops at the next chunk and
-// the block is empty.
-ByteBlock readDataFile(const ReadOnlyFile &file, const std::atomic<bool> *stop = nullptr);
-
-// The file's first lines that end within its first `bytes` bytes, line ends included; the whole
-// file when it is no longer. Raises AppError as readDataFile() does.
-QByteArray readDataFileStart(const ReadOnlyFile &file, qsizetype bytes);
+// Where the data file is and whether it is there, with the time it was last written, and the
+// folders it was looked for in, in order.
+struct DataFileLookUp
+{
+    QString path;
+    DataFileEntry entry;
+    QStringList folders;
+};
 
 // "Datafile: " and the date the file was last written, in the locale's short date format.
 QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale = QLocale::system());
