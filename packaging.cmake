@@ -73,7 +73,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the X11 platform plugin and SVG icons;
 # and the font drawn to Arial's metrics, which the windows are laid out for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation")
-# A Wayland session without XWayland has no X server to show the window on.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# A Wayland session without XWayland has no X server to show the window on; xdg-open opens the
+# website in the user's browser.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging-generators.cmake)
 include(CPack)

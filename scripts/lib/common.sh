@@ -7,7 +7,7 @@ build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation"
 x_packages="xvfb dbus-daemon xdotool x11-utils imagemagick procps"
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
-    desktop-file-utils dpkg-dev file lintian appstream at-spi2-core gir1.2-atspi-2.0 python3-gi"
+    desktop-file-utils dpkg-dev file lintian appstream at-spi2-core orca gsettings-desktop-schemas"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

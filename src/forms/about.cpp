@@ -6,7 +6,9 @@
 #include "widgets/fonts.h"
 #include "widgets/placement.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -74,6 +76,7 @@ void TFormAbout::ShowInfo()
 {
     setWindowTitle(QStringLiteral("Info"));
     ui->Memo1->hide();
+    setCoveredLabelsShown(true);
     showModally();
 }
 
@@ -84,10 +87,19 @@ void TFormAbout::ShowHelp()
     setWindowTitle(QStringLiteral("Help"));
     ui->Memo1->move(ui->Memo1->x(), ui->lblComments->y() - 4);
     ui->Memo1->show();
+    setCoveredLabelsShown(false);
     ui->Memo1->resize(ui->Memo1->width(), HelpTextHeight);
     ui->Memo1->moveCursor(QTextCursor::Start);
     ui->Memo1->verticalScrollBar()->setValue(0);
     showModally();
+}
+
+// The labels under the help text are hidden while it covers them, so that a screen reader, which
+// reads a dialog's labels as it opens, reads the help text instead.
+void TFormAbout::setCoveredLabelsShown(bool shown)
+{
+    ui->lblComments->setVisible(shown);
+    ui->lblComments2->setVisible(shown);
 }
 
 void TFormAbout::showModally()
@@ -98,13 +110,25 @@ void TFormAbout::showModally()
 }
 
 // Asks the desktop to open the link's own text in the user's browser; only a web address is
-// handed on, and what the desktop answers is not reported.
+// handed on. A desktop that has nothing to open it with says so, and the user is told.
 void TFormAbout::LblURLClick()
 {
     const QUrl address(ui->LblURL->text(), QUrl::StrictMode);
     const bool web = address.scheme() == u"http" || address.scheme() == u"https";
-    if (address.isValid() && web)
-        QDesktopServices::openUrl(address);
+    if (address.isValid() && web && !QDesktopServices::openUrl(address))
+        tellTheWebsiteCannotBeOpened();
+}
+
+// The address can be selected and copied from the box.
+void TFormAbout::tellTheWebsiteCannotBeOpened()
+{
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                    QStringLiteral("This desktop has no web browser to open the website with. "
+                                   "Its address is:\n\n%1")
+                            .arg(ui->LblURL->text()),
+                    QMessageBox::Ok, this);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 void TFormAbout::LblURLMouseDown()

@@ -29,10 +29,12 @@ private:
     void LblURLClick();
     void LblURLMouseDown();
     void LblURLMouseUp();
+    void tellTheWebsiteCannotBeOpened();
 
     void setUpLooks();
     void setUpColours();
     void setLinkColour(const QColor &colour);
+    void setCoveredLabelsShown(bool shown);
     void showModally();
 
     std::unique_ptr<Ui::TFormAbout> ui;

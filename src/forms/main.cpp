@@ -6,6 +6,7 @@
 #include "forms/about.h"
 #include "forms/icons.h"
 #include "ui_main.h"
+#include "widgets/announcer.h"
 #include "widgets/application.h"
 #include "widgets/capitalsinput.h"
 #include "widgets/fonts.h"
@@ -46,7 +47,7 @@ TFormMain::TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent)
     ui->SG->installEventFilter(this);
     ui->SG->viewport()->installEventFilter(this);
     addKeyShortcuts();
-    connect(ui->SG, &StringGrid::selectedRowChanged, this, &TFormMain::describeSelectedRow);
+    m_announcer = new Announcer(ui->StatusBar1);
     m_rowsLoading = new RowsLoading(*ui->SG, [this] { takeAllRows(); });
     connect(m_rowsLoading, &RowsLoading::rowsIn, this, &TFormMain::dataFileRead);
     try {
@@ -119,18 +120,19 @@ void TFormMain::FillGrid(LineList &list)
 {
     ui->SG->setCells(CellTable(std::move(list)));
     ui->SG->setSelectedRow(0);
-    describeSelectedRow();
 }
 
-// The search box's description is the selected row, so that a screen reader reads the row that a
-// search or a key in the box selects, while the focus stays in the box.
-void TFormMain::describeSelectedRow()
+// A key in the search box that selects another row has a screen reader say the row, while the
+// focus stays in the box.
+void TFormMain::selectRowFromTheSearchBox(int row)
 {
-    const int row = ui->SG->selectedRow();
+    const int before = ui->SG->selectedRow();
+    ui->SG->setSelectedRow(row);
+    if (ui->SG->selectedRow() == before)
+        return;
     const QString acronym = ui->SG->cell(0, row);
     const QString meaning = ui->SG->cell(1, row);
-    ui->Edit1->setAccessibleDescription(
-            acronym.isEmpty() ? meaning : acronym + QStringLiteral(": ") + meaning);
+    m_announcer->announce(acronym.isEmpty() ? meaning : acronym + u' ' + meaning);
 }
 
 // Ctrl+F and Ctrl+L, and Escape in the grid: the focus goes to the search box, its text selected
@@ -260,7 +262,7 @@ bool TFormMain::Edit1KeyDown(int key)
 
 void TFormMain::stepSelectedRow(RowStep step)
 {
-    ui->SG->setSelectedRow(
+    selectRowFromTheSearchBox(
             steppedRow(step, ui->SG->selectedRow(), ui->SG->rowCount(), ui->SG->visibleRowCount()));
 }
 
@@ -274,5 +276,5 @@ void TFormMain::FindNext(const QString &searchText)
     const auto findIn = [&](int from, int to) { return ui->SG->findAcronym(*key, from, to); };
     if (const std::optional<int> row
         = findNextRow(ui->SG->selectedRow(), ui->SG->rowCount(), findIn))
-        ui->SG->setSelectedRow(*row);
+        selectRowFromTheSearchBox(*row);
 }

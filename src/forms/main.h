@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class Announcer;
 class RowsLoading;
 class TFormAbout;
 class QKeyEvent;
@@ -59,7 +60,7 @@ private:
     void stepSelectedRow(RowStep step);
 
     void addKeyShortcuts();
-    void describeSelectedRow();
+    void selectRowFromTheSearchBox(int row);
     void focusSearchBox();
 
     void btnInfoClick();
@@ -68,5 +69,6 @@ private:
     std::unique_ptr<Ui::TFormMain> ui;
     std::unique_ptr<DataFileReading> m_reading;
     RowsLoading *m_rowsLoading;
+    Announcer *m_announcer;
     TFormAbout *m_formAbout = nullptr;
 };

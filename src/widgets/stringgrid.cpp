@@ -2,6 +2,7 @@
 
 #include "widgets/stringgridmodel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -130,17 +131,57 @@ void StringGrid::currentChanged(const QModelIndex &current, const QModelIndex &p
         QTableView::currentChanged(current, previous);
     else
         QAbstractItemView::currentChanged(current, previous);
-    if (current.row() != previous.row())
-        emit selectedRowChanged(current.row());
 }
 
+// Qt tells a screen reader that the grid has the focus once this has returned: the current cell's
+// focus follows that.
+void StringGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &StringGrid::tellTheFocusCell, Qt::QueuedConnection);
+}
+
+void StringGrid::tellTheFocusCell()
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    if (!hasFocus() || !currentIndex().isValid() || !table || !table->tableInterface())
+        return;
+    QAccessibleEvent focus(table->tableInterface()->cellAt(currentIndex().row(), 0),
+                           QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+// Shift+F10 opens the context menu at the selected row, as the Menu key does; Ctrl+F1 shows the
+// whole text of its cut cells, as resting the mouse on them does.
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
-    if (event->keyCombination() != QKeyCombination(Qt::ShiftModifier, Qt::Key_F10))
-        return QTableView::keyPressEvent(event);
+    const QKeyCombination key = event->keyCombination();
+    if (key == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10))
+        openContextMenuAtTheSelectedRow();
+    else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_F1))
+        showCutTextOfTheSelectedRow();
+    else
+        QTableView::keyPressEvent(event);
+}
+
+void StringGrid::openContextMenuAtTheSelectedRow()
+{
     const QPoint place = viewport()->mapTo(this, visualRect(currentIndex()).center());
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, place, mapToGlobal(place));
     QCoreApplication::sendEvent(this, &menu);
+}
+
+// The meaning, or else the acronym, when it is cut.
+void StringGrid::showCutTextOfTheSelectedRow()
+{
+    for (const int column : {1, 0}) {
+        const QModelIndex cell = m_model->index(selectedRow(), column);
+        if (isCut(cell)) {
+            showCutCellText(visualRect(cell).center());
+            return;
+        }
+    }
 }
 
 void StringGrid::setBusy(bool busy)
@@ -215,15 +256,16 @@ bool StringGrid::viewportEvent(QEvent *event)
         return true;
     if (event->type() != QEvent::ToolTip)
         return QTableView::viewportEvent(event);
-    showCutCellText(static_cast<const QHelpEvent &>(*event));
+    showCutCellText(static_cast<const QHelpEvent &>(*event).pos());
     return true;
 }
 
-void StringGrid::showCutCellText(const QHelpEvent &help)
+// At a place in the viewport.
+void StringGrid::showCutCellText(QPoint place)
 {
-    const QModelIndex index = indexAt(help.pos());
+    const QModelIndex index = indexAt(place);
     if (index.isValid() && isCut(index))
-        QToolTip::showText(help.globalPos(), index.data().toString(), viewport(),
+        QToolTip::showText(viewport()->mapToGlobal(place), index.data().toString(), viewport(),
                            visualRect(index));
     else
         QToolTip::hideText();

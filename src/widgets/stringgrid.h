@@ -55,24 +55,25 @@ public:
     // the grid's context menu do this.
     void copySelectedRow() const;
 
-signals:
-    void selectedRowChanged(int row);
-
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A grid without the focus tells a screen reader of the selection, not of a new focus.
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
-    // Shift+F10 opens the context menu at the selected row, as the Menu key does.
+    // A grid that takes the focus tells a screen reader of its current cell too.
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // A cell too narrow for its text ends it in "…" and shows the whole text as a tooltip.
     bool viewportEvent(QEvent *event) override;
-    void showCutCellText(const QHelpEvent &help);
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event) const override;
 
 private:
     bool isCut(const QModelIndex &index) const;
+    void tellTheFocusCell();
+    void openContextMenuAtTheSelectedRow();
+    void showCutTextOfTheSelectedRow();
+    void showCutCellText(QPoint place);
 
     StringGridModel *m_model;
     bool m_busy = false;

@@ -23,6 +23,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
     echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "$recommends" | grep -q xdg-utils || fail "the package does not recommend xdg-utils: $recommends"
 # Qt's public interface only: the package installs with any Qt 6 from 6.4 on.
 case $depends in *qt6-base-abi*) fail "the package is tied to one Qt release: $depends" ;; esac
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/glosk >"$out/glosk"

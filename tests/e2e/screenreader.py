@@ -1,183 +1,221 @@
 #!/usr/bin/python3
-"""Listens over AT-SPI, as a screen reader does, while it drives Glosk with keys, and checks what
-it hears. Prints what it heard at each step.
+"""Runs Orca on the test's private session, drives Glosk with keys and a click, and checks what
+Orca says after each: the phrases its debug log gives as SPEECH OUTPUT.
 
-    screenreader.py READY-FILE OPENED-FILE URL
+    screenreader.py PROGRAM SCRATCH-FOLDER OPENED-FILE URL
 
-It listens before the program starts, and says so by making READY-FILE: a program that starts
-later learns at once what is listened for, while one that is running already learns it only in
-time. The program runs in the test's private session; OPENED-FILE is where the stand-in for
-xdg-open writes the address it was asked to open.
+Orca's debug log goes to a pseudo-terminal, which Python writes line by line, so that each phrase
+can be read as soon as it is spoken. OPENED-FILE is where the stand-in for xdg-open writes the
+address it was asked to open.
 """
 
 import os
+import re
 import subprocess
 import sys
+import threading
 import time
-import warnings
-
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+import tty
 
 HANG_GUARD_SECONDS = 300
-EVENTS = [
-    "focus:",
-    "object:state-changed:focused",
-    "object:text-changed:insert",
-    "object:text-changed:delete",
-    "object:property-change:accessible-description",
-    "object:selection-changed",
+SKIPPED = 77
+
+
+class Step:
+    """What the user does, and what Orca then says: each phrase of `says` once, nothing but
+    `says` when `only` is set, and none of `never`. The next step waits until Orca's log shows
+    `settled`, when Orca has more to take in than it says: the text a letter inserts, say."""
+
+    def __init__(self, title, action, says, never=(), only=False, settled=None):
+        self.title, self.action, self.says, self.never, self.only, self.settled = \
+            title, action, says, never, only, settled
+
+
+def key(name):
+    return lambda: subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def focus_main_window():
+    """As a window manager does once a dialog has closed; Xvfb has none."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+
+def click_info_button():
+    """btnInfo lies at 5, 4 in the tool bar, 28 pixels square."""
+    subprocess.run(["xdotool", "mousemove", "--window", window, "19", "18", "click", "1"],
+                   check=True)
+
+
+ROWS = ["NASA National Aeronautics and Space Administration",
+        "NATO North Atlantic Treaty Organization",
+        "NAB National Association of Broadcasters",
+        "UN United Nations"]
+HELP_TEXT = "Typ (part of) the acronym and press ENTER."
+INFO_TEXT = "Find the meaning of acronyms"
+
+
+def other_rows(row):
+    return [r for r in ROWS if r != row]
+
+
+INSERTED = "PROCESS OBJECT EVENT object:text-changed:insert ^^^^^"
+HELP_CLOSED = "OBJECT EVENT: object:state-changed:showing (0, 0, [dialog | Help])"
+MAIN_WINDOW_ACTIVE = "OBJECT EVENT: window:activate (0, 0, Glosk)"
+
+program, scratch, opened_file, url = sys.argv[1:5]
+STEPS = [
+    Step("start", None, ["Find acronym"]),
+    Step("type n", key("n"), ["n"], only=True, settled=INSERTED),
+    Step("type a", key("a"), ["a"], only=True, settled=INSERTED),
+    Step("Enter", key("Return"), [ROWS[1]], other_rows(ROWS[1]) + ["Acronyms", "table"]),
+    Step("Down", key("Down"), [ROWS[2]], other_rows(ROWS[2]) + ["Acronyms", "table"]),
+    Step("Tab into the list", key("Tab"), ["NAB", "National Association of Broadcasters"],
+         ["NATO"]),
+    Step("F1", key("F1"), ["Help dialog", HELP_TEXT], [INFO_TEXT]),
+    Step("Tab to the link", key("Tab"), [url + " link"]),
+    Step("Escape", key("Escape"), [], settled=HELP_CLOSED),
+    Step("back in the main window", focus_main_window, [], settled=MAIN_WINDOW_ACTIVE),
+    Step("Info", click_info_button, ["Info dialog", INFO_TEXT], [HELP_TEXT]),
 ]
 
-ready_file, opened_file, url = sys.argv[1:4]
-heard = []
-focused = []
+
+class SpeechLog:
+    """Orca's debug log as it is written, read from the pseudo-terminal it is written to."""
+
+    def __init__(self):
+        self.master, slave = os.openpty()
+        tty.setraw(slave)
+        self.path = os.ttyname(slave)
+        self.text = ""
+        self.lock = threading.Lock()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                return
+            with self.lock:
+                self.text += data.decode("utf-8", "replace")
+
+    def position(self):
+        with self.lock:
+            return len(self.text)
+
+    def phrases(self, start=0, end=None):
+        with self.lock:
+            text = self.text[start:end]
+        return [p.strip() for p in re.findall(r"SPEECH OUTPUT: '(.*?)' ?\{", text, re.DOTALL)]
+
+    def holds(self, start, line):
+        with self.lock:
+            return line in self.text[start:]
+
+    def wait_for(self, start, wanted, what):
+        deadline = time.monotonic() + HANG_GUARD_SECONDS
+        while not all(any(w in p for p in self.phrases(start)) for w in wanted):
+            if time.monotonic() > deadline:
+                sys.exit("FAIL: Orca did not say %s; it said %r" % (what, self.phrases(start)))
+            time.sleep(0.05)
+
+    def wait_until_settled(self, start, line, what):
+        deadline = time.monotonic() + HANG_GUARD_SECONDS
+        while not self.holds(start, line):
+            if time.monotonic() > deadline:
+                sys.exit("FAIL: Orca did not take in %s" % what)
+            time.sleep(0.05)
 
 
-def describe(accessible):
-    try:
-        return accessible.get_role_name(), accessible.get_name() or ""
-    except GLib.Error:
-        return "gone", ""
+def start_orca(log):
+    home = os.path.join(scratch, "home")
+    os.makedirs(home, exist_ok=True)
+    environment = dict(os.environ, HOME=home, XDG_DATA_HOME=home + "/.local/share",
+                       XDG_CONFIG_HOME=home + "/.config", XDG_DATA_DIRS="/usr/share",
+                       GSETTINGS_BACKEND="memory",
+                       SPEECHD_ADDRESS="unix_socket:" + scratch + "/no-speech-server",
+                       SPEECHD_CMD="/bin/false")
+    return subprocess.Popen(["orca", "--debug-file=" + log.path], env=environment,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def hear(event):
-    if event.type == "object:state-changed:focused" and not event.detail1:
-        return
-    role, name = describe(event.source)
-    if event.type.startswith("object:text-changed"):
-        said = event.any_data
-    elif event.type.startswith("object:property-change"):
-        said = event.source.get_description()
-    else:
-        said = ""
-    heard.append((event.type, role, name, said))
-    if event.type == "focus:":
-        focused.append(event.source)
+def start_program():
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    return subprocess.Popen([program], env=environment,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-problems = []
+def check(step, phrases):
+    """Returns what is wrong with what Orca said after the step."""
+    problems = []
+    for wanted in step.says:
+        count = sum(wanted in phrase for phrase in phrases)
+        if count != 1:
+            problems.append("said %r %d times" % (wanted, count))
+    if step.only and len(phrases) != len(step.says):
+        problems.append("said more than %r" % step.says)
+    for unwanted in step.never:
+        if any(unwanted in phrase for phrase in phrases):
+            problems.append("said %r" % unwanted)
+    return problems
 
 
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
+def run_steps(log):
+    starts = []
+    for step in STEPS:
+        start = log.position()
+        starts.append(start)
+        if step.action:
+            step.action()
+        log.wait_for(start, step.says, "%r after %s" % (step.says, step.title))
+        if step.settled:
+            log.wait_until_settled(start, step.settled, step.title)
+    return starts
 
 
-def expect(ok, message):
-    """Notes what is wrong and goes on, so that one run tells every fault."""
-    if not ok:
-        print("FAIL: " + message, file=sys.stderr)
-        problems.append(message)
-
-
-def listen_until(wanted, what):
-    """Takes events until one that `wanted` accepts has come; returns the events since the step."""
-    context = GLib.MainContext.default()
+def expect_link_opened():
+    key("Tab")()
+    key("Return")()
     deadline = time.monotonic() + HANG_GUARD_SECONDS
-    while True:
-        for index, event in enumerate(heard):
-            if wanted(event):
-                step = heard[: index + 1]
-                del heard[: index + 1]
-                return step
+    while not os.path.exists(opened_file):
         if time.monotonic() > deadline:
-            fail("heard no " + what + "; heard: " + repr(heard))
-        if not context.iteration(False):
-            time.sleep(0.01)
+            sys.exit("FAIL: Enter on the link handed no address to the desktop")
+        time.sleep(0.05)
+    with open(opened_file) as opened:
+        return opened.read().split() == [url]
 
 
-def keys(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                  stdout=subprocess.DEVNULL).returncode == 0:
+    print("SKIP: Orca runs already for this user, and it runs once a user: this test needs its own")
+    sys.exit(SKIPPED)
 
+log = SpeechLog()
+orca = start_orca(log)
+glosk = None
+try:
+    log.wait_for(0, ["Screen reader on"], "that it is on")
+    glosk = start_program()
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Glosk$"],
+                            capture_output=True, text=True, check=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    starts = run_steps(log) + [None]
+    link_opened = expect_link_opened()
+finally:
+    for process in (glosk, orca):
+        if process:
+            process.terminate()
+            process.wait()
 
-def step(title, action, wanted, what):
-    action()
-    events = listen_until(wanted, what)
-    print(title + ":")
-    for event in events:
-        print("    %s  %s %r  %r" % event)
-    return events
-
-
-def is_focus(event):
-    return event[0] == "focus:"
-
-
-def is_focus_on(role, name):
-    return lambda event: is_focus(event) and event[1:3] == (role, name)
-
-
-def is_description(event):
-    return event[0].startswith("object:property-change")
-
-
-def moves_selection(event):
-    """What a screen reader is told when the selection moves: the row, or, falsely, a focus."""
-    return is_description(event) or is_focus(event)
-
-
-def hears_row(events, step_name, row):
-    cells = [e for e in events if is_focus(e) and e[1] == "table cell"]
-    expect(not cells, step_name + ": a focus event claims a cell has the focus: " + repr(cells))
-    expect([e[3] for e in events if is_description(e)] == [row],
-           step_name + ": the search box does not describe the row " + row)
-
-
-Atspi.init()
-listener = Atspi.EventListener.new(hear)
-for kind in EVENTS:
-    listener.register(kind)
-open(ready_file, "w").close()
-window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Glosk$"],
-                        capture_output=True, text=True, check=True).stdout.split()[0]
-
-subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-step("Start", lambda: keys("shift"), is_focus_on("text", "Find acronym"),
-     "focus on the search box")
-
-typed = step("Typing na",
-             lambda: subprocess.run(["xdotool", "windowfocus", "--sync", window, "type", "na"],
-                                    check=True),
-             lambda e: e[0] == "object:text-changed:insert" and e[3].endswith("A"),
-             "the A typed")
-texts = [e[0:1] + e[3:] for e in typed if e[0].startswith("object:text-changed")]
-expect(texts == [("object:text-changed:insert", "N"), ("object:text-changed:insert", "A")],
-       "each typed letter is not one insertion of its capital: " + repr(texts))
-
-hears_row(step("Enter", lambda: keys("Return"), moves_selection, "the row NATO told"), "Enter",
-          "NATO: North Atlantic Treaty Organization")
-hears_row(step("Down", lambda: keys("Down"), moves_selection, "the row UN told"), "Down",
-          "UN: United Nations")
-step("Tab into the list", lambda: keys("Tab"), is_focus_on("table", "Acronyms"),
-     "focus on the list")
-step("Down in the list", lambda: keys("Down"), is_focus_on("table cell", "EU"),
-     "focus on the cell EU")
-step("F1", lambda: keys("F1"), is_focus_on("push button", "OK"), "focus on OK in the dialog")
-to_link = step("Tab to the link", lambda: keys("Tab"), is_focus, "a focus after OK")
-expect(is_focus_on("link", url)(to_link[-1]), "Tab from OK does not reach the link")
-if problems:
+failed = not link_opened
+if failed:
+    print("FAIL: Enter on the link did not hand %s to the desktop" % url, file=sys.stderr)
+for step, start, end in zip(STEPS, starts, starts[1:]):
+    phrases = log.phrases(start, end)
+    print("%s: %s" % (step.title, " | ".join(phrases)))
+    for problem in check(step, phrases):
+        print("FAIL: after %s, Orca %s" % (step.title, problem), file=sys.stderr)
+        failed = True
+if failed:
     sys.exit(1)
-link = focused[-1]
-# Qt answers the action's name by the older call only.
-with warnings.catch_warnings():
-    warnings.simplefilter("ignore", DeprecationWarning)
-    actions = [Atspi.Action.get_action_name(link, i)
-               for i in range(Atspi.Action.get_n_actions(link))]
-print("The link's actions: " + ", ".join(actions))
-expect(actions, "the link has no action")
-
-keys("Return")
-deadline = time.monotonic() + HANG_GUARD_SECONDS
-while not os.path.exists(opened_file):
-    if time.monotonic() > deadline:
-        fail("Enter on the link handed no address to the desktop")
-    time.sleep(0.05)
-with open(opened_file) as opened:
-    expect(opened.read().split() == [url],
-           "the link asked the desktop to open something other than " + url)
-if problems:
-    sys.exit(1)
-print("PASS: a screen reader hears the selected row, each letter once, and reaches the link")
+print("PASS: Orca says the rows a search finds, each letter once, the list's row and the dialogs")

@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -56,6 +57,7 @@ private slots:
     void clickOpensTheLinksOwnText();
     void opensOnlyWebAddresses();
     void opensOnceOnADoubleClick();
+    void tellsWhenNothingCanOpenTheLink();
     void tabAndAKeyOpenTheLink_data();
     void tabAndAKeyOpenTheLink();
     void readsInALightAndADarkPalette_data();
@@ -157,6 +159,7 @@ void AboutTest::showsEachModeAfterTheOther()
             QCOMPARE(view.caption, "Help");
             QVERIFY(view.memoShown);
             QCOMPARE(view.memo, QRect(7, 47, 390, 175));
+            QVERIFY(!view.labelsShown);
         } else {
             QCOMPARE(view.caption, "Info");
             QVERIFY(!view.memoShown);
@@ -277,6 +280,28 @@ void AboutTest::opensOnceOnADoubleClick()
     QTest::mouseRelease(link, Qt::LeftButton);
     QCOMPARE(linkColour(), QColor(Qt::blue));
     QCOMPARE(m_browser.opened.size(), 1);
+}
+
+// The offscreen platform's desktop opens nothing, as a desktop without xdg-open or a browser.
+void AboutTest::tellsWhenNothingCanOpenTheLink()
+{
+    QDesktopServices::unsetUrlHandler("https");
+    m_dialog->show();
+    auto *link = part<QLabel>("LblURL");
+    QString told;
+    Qt::TextInteractionFlags selectable;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()),
+                                 HangGuardMilliseconds);
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        told = box->text();
+        selectable = box->textInteractionFlags();
+        box->accept();
+    });
+    QTest::mouseClick(link, Qt::LeftButton);
+    QVERIFY2(told.endsWith("\n\n" + link->text()), qPrintable(told));
+    QVERIFY(selectable & Qt::TextSelectableByKeyboard);
+    QVERIFY(m_dialog->isVisible());
 }
 
 void AboutTest::tabAndAKeyOpenTheLink_data()

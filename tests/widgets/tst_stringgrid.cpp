@@ -252,33 +252,41 @@ void StringGridTest::shiftF10OpensTheContextMenuAtTheSelectedRow()
 void StringGridTest::showsTheWholeTextOfACutCell_data()
 {
     QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("byKey");
     QTest::addColumn<QString>("tooltip");
 
     const QString longMeaning = QString("a meaning far wider than its column ").repeated(3);
-    QTest::newRow("cut meaning") << 1 << longMeaning;
-    QTest::newRow("acronym that fits") << 0 << QString();
+    QTest::newRow("cut meaning") << 1 << false << longMeaning;
+    QTest::newRow("acronym that fits") << 0 << false << QString();
+    QTest::newRow("Ctrl+F1 on a cut meaning") << 1 << true << longMeaning;
+    QTest::newRow("Ctrl+F1 with nothing cut") << 0 << true << QString();
 }
 
+// Resting the mouse on a cell, or Ctrl+F1 on the selected row.
 void StringGridTest::showsTheWholeTextOfACutCell()
 {
     QFETCH(int, column);
+    QFETCH(bool, byKey);
     QFETCH(QString, tooltip);
     const QString longMeaning = QString("a meaning far wider than its column ").repeated(3);
-    m_grid->setCells(CellTable(LineList("UN;" + longMeaning.toUtf8())));
+    const QByteArray meaning = column == 1 ? longMeaning.toUtf8() : QByteArray("short");
+    m_grid->setCells(CellTable(LineList("UN;" + meaning)));
     m_grid->setColumnWidth(0, 89);
     m_grid->setColumnWidth(1, 150);
     showWithFullyVisibleRows(1);
-    const QPoint cell = m_grid->visualRect(m_grid->model()->index(0, column)).center();
-    QHelpEvent help(QEvent::ToolTip, cell, m_grid->viewport()->mapToGlobal(cell));
-    QApplication::sendEvent(m_grid->viewport(), &help);
-    if (tooltip.isEmpty()) {
-        QTest::qWait(100);
-        QVERIFY(!QToolTip::isVisible());
-        return;
+    if (byKey) {
+        QTest::keyClick(m_grid, Qt::Key_F1, Qt::ControlModifier);
+    } else {
+        const QPoint cell = m_grid->visualRect(m_grid->model()->index(0, column)).center();
+        QHelpEvent help(QEvent::ToolTip, cell, m_grid->viewport()->mapToGlobal(cell));
+        QApplication::sendEvent(m_grid->viewport(), &help);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), HangGuardMilliseconds);
-    QCOMPARE(QToolTip::text(), tooltip);
+    // Qt shows a tooltip at once when told to.
+    QCOMPARE(QToolTip::isVisible(), !tooltip.isEmpty());
+    if (QToolTip::isVisible())
+        QCOMPARE(QToolTip::text(), tooltip);
     QToolTip::hideText();
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), HangGuardMilliseconds);
 }
 
 void StringGridTest::aBusyGridTakesNoInput_data()

@@ -1,0 +1,26 @@
+#include "widgets/textblock.h"
+
+#include "widgets/accessibleroles.h"
+
+#include <algorithm>
+
+TextBlock::TextBlock(QWidget *parent) : QPlainTextEdit(parent)
+{
+    useOwnAccessibleRoles();
+    setReadOnly(true);
+}
+
+static bool holdsWords(const QString &line)
+{
+    return std::any_of(line.begin(), line.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+QString TextBlock::spokenText() const
+{
+    QStringList spoken;
+    for (const QString &line : toPlainText().split(u'\n')) {
+        if (holdsWords(line))
+            spoken.append(line.trimmed());
+    }
+    return spoken.join(u'\n');
+}
