@@ -4,8 +4,8 @@
 # <prefix>/bin/glosk and the sample data file <prefix>/share/glosk/glosk.dat, where Glosk looks
 # when no data file lies beside it; a user's own list in ~/.local/share/glosk comes before it. The
 # desktop entry, icon, AppStream metadata and manual page go where desktops and man look for them.
-# The portable archive holds the program with the sample beside it, as GLOSK.DAT, so that a
-# glosk.dat put beside it comes first.
+# The portable archive holds the program with the sample in sample/ beside it, where Glosk looks
+# last, so that a glosk.dat put beside the program, or in the user's data folder, comes first.
 
 set(GLOSK_PACKAGING ${PROJECT_SOURCE_DIR}/resources/packaging)
 set(GLOSK_GENERATED ${PROJECT_BINARY_DIR}/packaging)
@@ -24,7 +24,7 @@ install(FILES ${GLOSK_GENERATED}/${GLOSK_APPSTREAM_ID}.metainfo.xml DESTINATION 
     COMPONENT Desktop)
 
 set(CPACK_PACKAGE_NAME glosk)
-set(CPACK_PACKAGE_VENDOR "The Glosk developers")
+set(CPACK_PACKAGE_VENDOR ${GLOSK_VENDOR})
 set(CPACK_PACKAGE_CONTACT "The Glosk developers <glosk@glosk.example>")
 
 # The manual page and Debian's changelog, compressed as Debian wants them: gzip -9, no name or
@@ -47,7 +47,7 @@ if(UNIX)
 endif()
 
 install(TARGETS glosk RUNTIME DESTINATION . COMPONENT Portable EXCLUDE_FROM_ALL)
-install(FILES data/glosk.dat DESTINATION . RENAME GLOSK.DAT COMPONENT Portable EXCLUDE_FROM_ALL)
+install(FILES data/glosk.dat DESTINATION sample COMPONENT Portable EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find the meaning of acronyms")
 # Debian's control file keeps each line of the description as it is: lines under 80 characters.

@@ -1,9 +1,11 @@
 // Renders the icons, drawn as SVG, to PNG images at one and two times their size, and writes a Qt
 // resource file that gives each image the name of its SVG, the larger one with "@2x": a build that
-// has no SVG support (Glosk for Windows) loads the same icons by the same names.
+// has no SVG support (Glosk for Windows) loads the same icons by the same names. Also writes the
+// program's icon as a Windows icon file, glosk.ico, with the sizes Windows shows it at.
 //
 //   rendericons SVG-FOLDER OUTPUT-FOLDER
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -12,18 +14,60 @@
 #include <QSvgRenderer>
 
 #include <cstdio>
+#include <iterator>
 
-static bool render(const QString &svg, int scale, const QString &png)
+// An empty image when the SVG cannot be read.
+static QImage render(const QString &svg, QSize size)
 {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
-        return false;
-    QImage image(renderer.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
-    painter.end();
-    return image.save(png);
+    return image;
+}
+
+static bool render(const QString &svg, int scale, const QString &png)
+{
+    const QImage image = render(svg, QSvgRenderer(svg).defaultSize() * scale);
+    return !image.isNull() && image.save(png);
+}
+
+static void appendLittleEndian(QByteArray &bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char(value >> (8 * i)));
+}
+
+// A Windows icon file whose images are PNGs, as Windows reads them since Vista: a header, an
+// entry for each image (its width and height, 0 standing for 256, its size and where it starts),
+// then the images.
+static bool writeIcon(const QString &svg, const QString &ico)
+{
+    const int sizes[] = {16, 24, 32, 48, 256};
+    const int count = int(std::size(sizes));
+    QByteArray header;
+    QByteArray images;
+    appendLittleEndian(header, 0, 2);
+    appendLittleEndian(header, 1, 2);
+    appendLittleEndian(header, count, 2);
+    for (const int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !render(svg, {size, size}).save(&buffer, "PNG"))
+            return false;
+        header.append(char(size % 256)).append(char(size % 256)).append(2, '\0');
+        appendLittleEndian(header, 1, 2);
+        appendLittleEndian(header, 32, 2);
+        appendLittleEndian(header, quint32(png.size()), 4);
+        appendLittleEndian(header, quint32(6 + 16 * count + images.size()), 4);
+        images += png;
+    }
+    QFile file(ico);
+    return file.open(QIODevice::WriteOnly)
+           && file.write(header + images) == header.size() + images.size();
 }
 
 int main(int argc, char *argv[])
@@ -52,6 +96,11 @@ int main(int argc, char *argv[])
         }
     }
     resources += "  </qresource>\n</RCC>\n";
+    if (!writeIcon(icons.filePath(QStringLiteral("glosk.svg")),
+                   output.filePath(QStringLiteral("glosk.ico")))) {
+        std::fprintf(stderr, "cannot write the program's icon file\n");
+        return 1;
+    }
     QFile qrc(output.filePath(QStringLiteral("glosk.qrc")));
     return qrc.open(QIODevice::WriteOnly) && qrc.write(resources) == resources.size() ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 qt_version=6.4.2
 windows_qt="${XDG_CACHE_HOME:-$HOME/.cache}/glosk/qt-$qt_version-mingw64"
 windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 zip unzip dpkg-dev
-    fonts-liberation2 xclip tesseract-ocr"
+    fonts-liberation2 xclip tesseract-ocr nsis icoutils python3"
 deb_src_list=/etc/apt/sources.list.d/glosk-deb-src.sources
 
 have_windows_qt() {
@@ -30,17 +30,13 @@ EOF
 # that was stopped goes on where it stopped; then only the installed Qt is kept.
 build_windows_qt() {
     local work="$windows_qt.build"
-    echo "Building Qt $qt_version for Windows into $windows_qt: once only, about 15 minutes" \
-        "on two idle cores (about 1,700 CPU-seconds), longer on a busy machine."
-    ensure_deb_src
+    echo "Building Qt $qt_version for Windows into $windows_qt: once only, about 30 minutes" \
+        "on two idle cores (about 3,400 CPU-seconds), an hour or more on a busy machine."
     mkdir -p "$work" "$windows_qt"
     (
         set -e
         cd "$work"
-        if [ ! -d qtbase-everywhere-src-$qt_version ]; then
-            apt-get source -qq --download-only qt6-base
-            tar xf qt6-base_*.orig.tar.xz
-        fi
+        [ -d qtbase-everywhere-src-$qt_version ] || fetch_qt_source
         # Qt's own qt-cmake names the toolchain file it was built with: it lives beside that Qt.
         cp "$root/cmake/mingw-w64-x86_64.cmake" "$windows_qt/"
         mkdir -p build
@@ -51,6 +47,8 @@ build_windows_qt() {
             exit 1
         }
         cmake --install . >/dev/null
+        cd ..
+        write_qt_notices
     ) || return 1
     rm -rf "$work"
 }
@@ -58,20 +56,68 @@ build_windows_qt() {
 # Debian's source leaves out the Wacom tablet header that Windows' tablet support needs, and the
 # platform plugin fails to link without DirectWrite 3 when Direct2D is off. Only what the zip ships
 # is built: no Direct2D platform plugin, no JPEG or GIF image plugins.
+qt_configure_options="-release -shared -xplatform win32-g++ -nomake examples -nomake tests
+    -no-dbus -no-opengl -no-feature-vulkan -no-feature-sql -no-feature-network -no-feature-xml
+    -no-feature-printsupport -no-feature-concurrent -no-feature-directwrite3
+    -no-feature-tabletevent -no-feature-direct2d1_1 -no-feature-jpeg -no-feature-gif -qt-zlib
+    -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype -no-icu"
+
 configure_windows_qt() {
+    # shellcheck disable=SC2086
     QT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        ../qtbase-everywhere-src-$qt_version/configure -prefix "$windows_qt" -release -shared \
-        -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests \
-        -no-dbus -no-opengl -no-feature-vulkan -no-feature-sql -no-feature-network \
-        -no-feature-xml -no-feature-printsupport -no-feature-concurrent \
-        -no-feature-directwrite3 -no-feature-tabletevent \
-        -no-feature-direct2d1_1 -no-feature-jpeg -no-feature-gif \
-        -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype -no-icu \
+        ../qtbase-everywhere-src-$qt_version/configure -prefix "$windows_qt" -qt-host-path /usr \
+        $qt_configure_options \
         -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         "-DCMAKE_TOOLCHAIN_FILE=$windows_qt/mingw-w64-x86_64.cmake" >configure.log 2>&1 || {
         tail -n 40 configure.log
         return 1
     }
+}
+
+# Fetches Debian's qt6-base source into the current folder and unpacks its upstream part.
+fetch_qt_source() {
+    ensure_deb_src
+    apt-get source -qq --download-only qt6-base
+    tar xf qt6-base_*.orig.tar.xz
+}
+
+# The notices that travel with Qt's libraries, kept in the cache beside Qt: the third-party code
+# built into them, and the source they were built from. Run in the folder fetch_qt_source filled.
+write_qt_notices() {
+    local version upstream
+    version=$(ls qt6-base_*.dsc | sed -e 's/^qt6-base_//' -e 's/\.dsc$//')
+    upstream=${version%-*}
+    mkdir -p "$windows_qt/notices"
+    python3 "$root/scripts/lib/qtnotices.py" "qtbase-everywhere-src-$qt_version" \
+        "$windows_qt/notices/Qt-third-party.txt"
+    cat >"$windows_qt/notices/Qt-source.txt" <<EOF
+Qt's libraries and plugins that come with Glosk (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll,
+platforms\qwindows.dll and styles\qwindowsvistastyle.dll) are Qt $qt_version, used under the GNU
+Lesser General Public License version 3 (LGPL-3.0.txt), which builds on the GNU General
+Public License version 3 (GPL-3.0.txt).
+
+They are built, without changes, from the upstream source in Debian's qt6-base source
+package, version $version (qt6-base_$upstream.orig.tar.xz):
+
+    https://snapshot.debian.org/package/qt6-base/$version/
+    or, on Debian 12: apt-get source qt6-base=$version
+
+with Debian's mingw-w64 cross compiler (x86_64-w64-mingw32, POSIX threads), configured with
+
+    configure $(echo $qt_configure_options)
+
+Glosk uses Qt's libraries as DLLs: you may replace them with your own build of Qt
+$qt_version, configured in the same way.
+EOF
+}
+
+# Writes the notices of a Qt built before they were kept with it.
+ensure_qt_notices() {
+    [ -f "$windows_qt/notices/Qt-source.txt" ] && return 0
+    local work
+    work=$(mktemp -d)
+    (cd "$work" && fetch_qt_source && write_qt_notices)
+    rm -rf "$work"
 }
 
 mingw_runtime="/usr/lib/gcc/x86_64-w64-mingw32/12-posix/libgcc_s_seh-1.dll
@@ -97,23 +143,4 @@ prepare_wine_prefix() {
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
         >/dev/null 2>&1
     wineserver --wait
-}
-
-# Makes the portable zip of the Windows build, as windeployqt would lay it out, and prints its
-# path: the program, the sample list beside it as glosk.dat, the Qt and MinGW libraries, and the
-# platform and style plugins that Qt loads.
-make_windows_zip() {
-    local version name stage
-    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/CMakeCache.txt")
-    name="glosk-$version-windows-x64"
-    stage="$windows_build/zip/$name"
-    rm -rf "$windows_build/zip"
-    mkdir -p "$stage/platforms" "$stage/styles"
-    cp "$windows_build/glosk.exe" "$root/data/glosk.dat" "$stage/"
-    x86_64-w64-mingw32-strip "$stage/glosk.exe"
-    copy_runtime "$stage" Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
-    cp "$windows_qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
-    cp "$windows_qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-    (cd "$windows_build/zip" && zip -qr "$name.zip" "$name")
-    echo "$windows_build/zip/$name.zip"
 }

@@ -1,6 +1,13 @@
 #include "core/apperror.h"
 
+#include <QDir>
+
 AppError::AppError(const QString &message) : m_message(message), m_utf8(message.toUtf8()) { }
+
+AppError fileError(const QString &message, const QString &path)
+{
+    return AppError(message.arg(QDir::toNativeSeparators(path)));
+}
 
 QString errorBoxText(const QString &message)
 {

@@ -20,6 +20,10 @@ private:
     QByteArray m_utf8;
 };
 
+// An error about a file: the message with "%1" replaced by the file's path, written as the system
+// writes paths (with "\\" on Windows).
+AppError fileError(const QString &message, const QString &path);
+
 // The error box's text for a message: the message with a "." appended, unless it is empty or its
 // last character's code is not above that of ".".
 QString errorBoxText(const QString &message);

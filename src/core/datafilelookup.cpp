@@ -24,9 +24,11 @@ QString dataFilePath(const QString &executablePath, QStringView delimiters)
 
 QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders)
 {
-    QStringList folders{QFileInfo(dataFilePath(executablePath)).path()};
+    const QString executableFolder = QFileInfo(dataFilePath(executablePath)).path();
+    QStringList folders{executableFolder};
     for (const QString &folder : genericDataFolders)
         folders.append(folder + QStringLiteral("/glosk"));
+    folders.append(executableFolder + QStringLiteral("/sample"));
     return folders;
 }
 

@@ -13,7 +13,9 @@
 QString dataFilePath(const QString &executablePath, QStringView delimiters = PathDelimiters);
 
 // The folders the data file of an executable is looked for in: its own folder, then glosk/ in each
-// of the generic data folders, in order.
+// of the generic data folders, in order, and last sample/ beside the executable, where a package
+// puts its sample list, so that any list of the user's comes first and a new copy of the program
+// never overwrites one.
 QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders);
 
 // The regular file of the name in the folder, or a link to one: the exact name first, then the

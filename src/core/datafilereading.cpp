@@ -99,9 +99,10 @@ void DataFileReading::readTheRest()
         ByteBlock text = readDataFile(m_file, &m_stop);
         if (holdsMoreLinesThan(QByteArrayView(text.data(), qsizetype(text.size())),
                                m_settings.lineLimit, &m_stop))
-            throw AppError(QStringLiteral("File %1 has more than %2 lines")
-                                   .arg(m_file.path())
-                                   .arg(m_settings.lineLimit));
+            throw fileError(QStringLiteral("File %1 has more than ")
+                                    + QString::number(m_settings.lineLimit)
+                                    + QStringLiteral(" lines"),
+                            m_file.path());
         return LineList(std::move(text), LineList::NoLimit, &m_stop);
     }));
 }

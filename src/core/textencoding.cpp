@@ -9,6 +9,21 @@ TextEncoding encodingOf(QByteArrayView text)
     return text.isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
+std::optional<QStringConverter::Encoding> utf16OrderOf(QByteArrayView text)
+{
+    if (text.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (text.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+QByteArray utf16AsUtf8(QByteArrayView text, QStringConverter::Encoding order)
+{
+    const QString decoded = QStringDecoder(order)(text.sliced(std::min<qsizetype>(2, text.size())));
+    return decoded.toUtf8();
+}
+
 QString decodeText(QByteArrayView bytes, TextEncoding encoding)
 {
     // A byte-order mark inside the text is a character of a cell (the file's own was dropped).

@@ -2,12 +2,22 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringConverter>
+
+#include <optional>
 
 // A data file holds UTF-8 when all of its text is valid UTF-8, else Windows-1252 (the Windows
 // code page such files were written in).
 enum class TextEncoding { Utf8, Windows1252 };
 
 TextEncoding encodingOf(QByteArrayView text);
+
+// A text that begins with a UTF-16 byte-order mark is UTF-16 (FF FE little-endian, FE FF
+// big-endian), as Windows writes "Unicode" text files; it is read as UTF-8.
+std::optional<QStringConverter::Encoding> utf16OrderOf(QByteArrayView text);
+// The UTF-16 text after its byte-order mark, as UTF-8; a unit that is no character, such as half
+// of a pair cut off at the end, becomes U+FFFD.
+QByteArray utf16AsUtf8(QByteArrayView text, QStringConverter::Encoding order);
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding);
 QByteArray encodeText(const QString &text, TextEncoding encoding);

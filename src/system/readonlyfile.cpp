@@ -66,13 +66,15 @@ static QDateTime localTimeOf(FILETIME time)
     return QDateTime::fromMSecsSinceEpoch((ticks - ticksFrom1601To1970) / 10'000);
 }
 
-// Other programs may read the file, not write it, while it is open. A folder opens too (with
+// Other programs may go on reading, writing and deleting the file while it is open, as with other
+// readers: a list that a spreadsheet program holds open is read too. A folder opens as well (with
 // backup semantics) so that it is told apart from a file that may not be opened.
 ReadOnlyFile::ReadOnlyFile(const QString &path) : m_path(path)
 {
-    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ,
-                                      FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE handle
+            = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ, sharing,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         m_state = isMissing(GetLastError()) ? State::NotAFile : State::CannotOpen;
         return;

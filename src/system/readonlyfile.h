@@ -5,8 +5,8 @@
 
 // A file opened once for reading, for everything that is read of it. Opening never waits: a pipe
 // named like the file has no writer to wait for. Only a regular file, or a link to one, is kept
-// open, so what is read is whatever the path named when it was opened, and nothing else. On
-// Windows, other programs may read the file but not write it while it is open.
+// open, so what is read is whatever the path named when it was opened, and nothing else. Other
+// programs may read, write and delete the file while it is open, on Windows too.
 class ReadOnlyFile
 {
 public:

@@ -1,4 +1,5 @@
 #include "core/apperror.h"
+#include "core/celltable.h"
 #include "core/datafilebytes.h"
 #include "core/datafilelookup.h"
 #include "core/datafilereading.h"
@@ -7,12 +8,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
-#if defined(Q_OS_UNIX)
+#if defined(Q_OS_WIN)
+#if !defined(NOMINMAX)
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <QScopeGuard>
+
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
+
+using namespace Qt::StringLiterals;
 
 class DataFileTest : public QObject
 {
@@ -25,6 +37,9 @@ private slots:
     void otherEntriesAreMissing_data();
     void otherEntriesAreMissing();
     void readsEveryByte();
+    void readsAListAnotherProgramHoldsOpen();
+    void readsEachEncoding_data();
+    void readsEachEncoding();
     void readsTheStartInWholeLines_data();
     void readsTheStartInWholeLines();
     void readsInStepsOnAThread();
@@ -136,6 +151,68 @@ void DataFileTest::readsEveryByte()
     QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes);
 }
 
+// For reading and writing, letting others only read, as spreadsheet programs hold the files they
+// have open.
+void DataFileTest::readsAListAnotherProgramHoldsOpen()
+{
+    const QString path = writeFile("glosk.dat", "A;1\r\n");
+#if defined(Q_OS_WIN)
+    const HANDLE writer = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()),
+                                      GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    QVERIFY(writer != INVALID_HANDLE_VALUE);
+    const auto closeWriter = qScopeGuard([writer] { CloseHandle(writer); });
+#else
+    QFile writer(path);
+    QVERIFY(writer.open(QIODevice::ReadWrite));
+#endif
+    const ReadOnlyFile file(path);
+    QCOMPARE(file.state(), ReadOnlyFile::State::Open);
+    const ByteBlock read = readDataFile(file);
+    QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), "A;1\r\n");
+}
+
+void DataFileTest::readsEachEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");
+
+    const QString text = u"NASA;Été\r\nÜ;x\r\n"_s;
+    const QStringList both{u"NASA|Été"_s, u"Ü|x"_s};
+    const auto utf16 = [](const QString &text, QStringConverter::Encoding order) {
+        return QByteArray(QStringEncoder(order, QStringConverter::Flag::WriteBom)(text));
+    };
+    QTest::newRow("UTF-8") << text.toUtf8() << both;
+    QTest::newRow("UTF-8 with a mark") << "\xEF\xBB\xBF" + text.toUtf8() << both;
+    QTest::newRow("Windows-1252") << text.toLatin1() << both;
+    QTest::newRow("UTF-16 LE with a mark") << utf16(text, QStringConverter::Utf16LE) << both;
+    QTest::newRow("UTF-16 BE with a mark") << utf16(text, QStringConverter::Utf16BE) << both;
+    QTest::newRow("a character 0 in UTF-8")
+            << QByteArray("A;1\r\nB;\0002\r\nC;3", 13) << QStringList{"A|1", "B|"};
+    QTest::newRow("a character 0 in UTF-16")
+            << utf16(u"A;1\r\nB;\u00002\r\nC;3"_s, QStringConverter::Utf16LE)
+            << QStringList{"A|1", "B|"};
+    QTest::newRow("UTF-16 without a mark: its first zero byte")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"AB;x"_s))
+            << QStringList{"ERROR|Undefined Acronym"};
+}
+
+// The whole file, and its start.
+void DataFileTest::readsEachEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    const ReadOnlyFile file(writeFile("glosk.dat", bytes));
+    const auto rowsOf = [](CellTable cells) {
+        QStringList rows;
+        for (qsizetype row = 0; row < cells.count(); ++row)
+            rows.append(cells.acronym(row) + u'|' + cells.meaning(row));
+        return rows;
+    };
+    QCOMPARE(rowsOf(CellTable(LineList(readDataFile(file)))), rows);
+    QCOMPARE(rowsOf(CellTable(LineList(readDataFileStart(file, 1024)))), rows);
+}
+
 void DataFileTest::readsTheStartInWholeLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -146,6 +223,9 @@ void DataFileTest::readsTheStartInWholeLines_data()
     QTest::newRow("cut after LF") << QByteArray("A;1\nB;2\nC;3") << QByteArray("A;1\nB;2\n");
     QTest::newRow("cut after CR") << QByteArray("A;1\rB;22\rC") << QByteArray("A;1\r");
     QTest::newRow("first line longer") << QByteArray("A;123456789\r\n") << QByteArray();
+    QTest::newRow("UTF-16, as UTF-8") << QByteArray(QStringEncoder(
+            QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(u"A\r\nB;2"_s))
+                                      << QByteArray("A\r\n");
 }
 
 void DataFileTest::readsTheStartInWholeLines()
@@ -200,7 +280,8 @@ void DataFileTest::reportsMoreLinesThanTheLimit()
         std::rethrow_exception(all.readError);
     } catch (const AppError &error) {
         QCOMPARE(error.message(),
-                 "File " + m_folder->filePath("glosk.dat") + " has more than 5 lines");
+                 "File " + QDir::toNativeSeparators(m_folder->filePath("glosk.dat"))
+                         + " has more than 5 lines");
     }
 }
 

@@ -84,7 +84,8 @@ void DataFileSearchTest::takesTheFirstDataFileFound_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("found");
 
-    // The executable is bin/glosk; the user's data folder is home, the system's sys1 and sys2.
+    // The executable is bin/glosk; the user's data folder is home, the system's sys1 and sys2; a
+    // package's sample lies in bin/sample.
     QTest::newRow("beside the executable first")
             << QStringList{"bin/glosk.dat", "home/glosk/glosk.dat", "sys1/glosk/glosk.dat"}
             << "bin/glosk.dat";
@@ -96,6 +97,11 @@ void DataFileSearchTest::takesTheFirstDataFileFound_data()
             << "sys1/glosk/glosk.dat";
     QTest::newRow("the last system folder")
             << QStringList{"sys2/glosk/glosk.dat"} << "sys2/glosk/glosk.dat";
+    QTest::newRow("the sample after every data folder")
+            << QStringList{"bin/sample/glosk.dat", "sys2/glosk/glosk.dat"}
+            << "sys2/glosk/glosk.dat";
+    QTest::newRow("the sample when there is no other")
+            << QStringList{"bin/sample/glosk.dat"} << "bin/sample/glosk.dat";
     QTest::newRow("any case beside the executable")
             << QStringList{"bin/GLOSK.DAT", "home/glosk/glosk.dat"} << "bin/GLOSK.DAT";
     QTest::newRow("any case in the user's folder")

@@ -9,6 +9,7 @@ class ErrorBoxTextTest : public QObject
 private slots:
     void endsErrorMessagesWithAFullStop_data();
     void endsErrorMessagesWithAFullStop();
+    void namesAFileAsTheSystemWritesPaths();
 };
 
 void ErrorBoxTextTest::endsErrorMessagesWithAFullStop_data()
@@ -41,6 +42,16 @@ void ErrorBoxTextTest::endsErrorMessagesWithAFullStop()
     QFETCH(QString, message);
     QFETCH(QString, text);
     QCOMPARE(errorBoxText(message), text);
+}
+
+void ErrorBoxTextTest::namesAFileAsTheSystemWritesPaths()
+{
+    const AppError error = fileError("Cannot open file %1", "C:/Users/u/glosk.dat");
+#if defined(Q_OS_WIN)
+    QCOMPARE(error.message(), "Cannot open file C:\\Users\\u\\glosk.dat");
+#else
+    QCOMPARE(error.message(), "Cannot open file C:/Users/u/glosk.dat");
+#endif
 }
 
 QTEST_GUILESS_MAIN(ErrorBoxTextTest)

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Debian package and the portable archive and checks them: lintian passes the package,
-# which holds the program and its sample and depends on what Glosk loads, and on no one Qt release. Unpacked into a scratch
-# folder, its program reads the sample, and a list in the user's data folder before it. The
-# program unpacked from the archive reads the sample beside it.
+# which holds the program and its sample and depends on what Glosk loads, and on no one Qt
+# release. Unpacked into a scratch folder, its program reads the sample, and a list in the user's
+# data folder before it. The program unpacked from the archive reads its sample last: after a list
+# in the user's data folder, and that after a list beside the program.
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
@@ -47,5 +48,11 @@ tarball=$(ls "$out"/glosk-*-portable.tar.gz)
 mkdir "$out/unpacked"
 tar -xzf "$tarball" -C "$out/unpacked"
 program=$(ls -d "$out"/unpacked/*/glosk)
-expect_data_file_read "$program" "$(dirname "$program")/GLOSK.DAT"
+XDG_DATA_DIRS=/nonexistent/glosk-tests/system
+mv "$HOME/.local/share/glosk/glosk.dat" "$out/user-list"
+expect_data_file_read "$program" "$(dirname "$program")/sample/glosk.dat"
+mv "$out/user-list" "$HOME/.local/share/glosk/glosk.dat"
+expect_data_file_read "$program" "$HOME/.local/share/glosk/glosk.dat"
+printf 'NASA;National Aeronautics and Space Administration\r\n' >"$(dirname "$program")/glosk.dat"
+expect_data_file_read "$program" "$(dirname "$program")/glosk.dat"
 echo "PASS: $(basename "$deb") and $(basename "$tarball")"

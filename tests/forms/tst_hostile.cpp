@@ -76,8 +76,10 @@ void HostileTest::loadsOrReports_data()
     QTest::newRow("invalid UTF-8")
             << bytes("\xC3(;\xFF\xFE\r\n") << 1 << QStringList{u"Ã("_s, u"ÿþ"_s}
             << QStringList{u"Ã("_s, u"ÿþ"_s} << "";
-    QTest::newRow("UTF-16 with BOM")
-            << bytes("\xFF\xFEN\0A\0;\0x\0"_ba) << 1 << error << error << "";
+    QTest::newRow("UTF-16 with BOM") << bytes("\xFF\xFEN\0A\0;\0x\0"_ba) << 1
+                                     << QStringList{"NA", "x"} << QStringList{"NA", "x"} << "";
+    QTest::newRow("UTF-16 with BOM, of zeros")
+            << repeated("\0"_ba, 1 << 20, "\xFF\xFE"_ba) << 1 << empty << empty << "";
     QTest::newRow("sparse 2.5 GB") << Generator([](QFile &file) { file.resize(2'500'000'000); })
                                    << 1 << empty << empty << "";
     QTest::newRow("more lines than the grid can count")

@@ -139,7 +139,8 @@ void FormMainTest::showsPlaceholderRowsWithoutADataFile()
     QCOMPARE(statusDetail(),
              QStringList({"No " + dataFile.fileName() + " in these folders:", dataFile.path(),
                           qEnvironmentVariable("XDG_DATA_HOME") + "/glosk",
-                          qEnvironmentVariable("XDG_DATA_DIRS") + "/glosk"})
+                          qEnvironmentVariable("XDG_DATA_DIRS") + "/glosk",
+                          dataFile.path() + "/sample"})
                      .join(u'\n'));
     QCOMPARE(m_form->findChild<StringGrid *>("SG")->selectedRow(), 0);
     QCOMPARE(m_errorBoxes.size(), 0);

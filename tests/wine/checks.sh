@@ -3,7 +3,9 @@
 # with a Wine prefix of its own, and checks in a real window what the Linux end-to-end tests check:
 # the window captioned "Glosk", the data file's date in the Windows locale's short date format,
 # a search, the Info and Help dialogs, the website handed to the desktop, a data file found in
-# other capitals, and a missing one. Pictures of the main window and of Help go to OUTPUT-FOLDER.
+# other capitals, the user's own list before the sample, and a missing one. Before that, that
+# glosk.exe carries its icon, version and manifest. Pictures of the main window and of Help go to
+# OUTPUT-FOLDER.
 #
 #   checks.sh ZIP WEBSITE OUTPUT-FOLDER
 set -euo pipefail
@@ -11,6 +13,7 @@ tests=$(cd "$(dirname "$0")" && pwd)
 . "$tests/../../scripts/lib/common.sh"
 . "$root/scripts/lib/windows.sh"
 . "$root/scripts/lib/xsession.sh"
+. "$tests/wineglosk.sh"
 zip=$1
 url=$2
 output=$3
@@ -22,6 +25,13 @@ unzip -q "$zip" -d "$scratch"
 folder=$(dirname "$(echo "$scratch"/glosk-*/glosk.exe)")
 mkdir -p "$output"
 
+resources=$(wrestool -l "$folder/glosk.exe")
+for kind in '\[type=group_icon' '\[type=version' '^--type=24 '; do
+    echo "$resources" | grep -q -- "$kind" || fail "glosk.exe carries no resource $kind"
+done
+echo "ok: glosk.exe carries its icon, version and manifest:"
+echo "$resources" | sed 's/^/    /'
+
 # Wine hands web addresses to the desktop's xdg-open.
 opened="$scratch/opened"
 stand_in_for_xdg_open "$scratch" "$opened"
@@ -29,52 +39,14 @@ stand_in_for_xdg_open "$scratch" "$opened"
 start_session
 prepare_wine_prefix
 
-wine_window() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
-}
-
-wine_window_shown() {
-    [ -n "$(wine_window "$1")" ]
-}
-
-# Waits for a window of the program captioned as the pattern says, and prints its id.
-wait_for_wine_window() {
-    wait_until wine_window_shown "$1" || true
-    local window
-    window=$(wine_window "$1")
-    [ -n "$window" ] || fail "no window captioned $1 came up"
-    echo "$window"
-}
-
-clipboard_is() {
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
-}
-
-start_glosk() {
-    (cd "$folder" && setsid -f wine glosk.exe >/dev/null 2>&1)
-    window=$(wait_for_wine_window '^Glosk$')
-    sleep 1
-    xdotool windowfocus --sync "$window"
-}
-
-stop_glosk() {
-    wineserver -k
-    wineserver --wait
-}
-
-# Copies the selected row: Tab takes the focus from the search box to the list.
-copy_selected_row() {
-    xdotool key Tab ctrl+c
-}
-
-# The search, found in the sample list beside the program; the dialogs; the link.
-start_glosk
+# The search, found in the sample list; the dialogs; the link.
+start_glosk "$folder"
 xdotool type nat
 xdotool key Return
 sleep 0.5
 import -window "$window" "$output/glosk-windows.png"
-copy_selected_row
-nat=$(grep -a -m1 '^NAT;' "$folder/glosk.dat" | tr -d '\r' | tr ';' '\t')
+xdotool key Tab ctrl+c
+nat=$(row_of NAT "$folder/sample/glosk.dat")
 wait_until clipboard_is "$nat" || fail "Enter on NAT did not select the row NAT"
 echo "ok: the window Glosk came up, and a search for NAT selects $(echo "$nat" | cut -f1)"
 
@@ -93,16 +65,27 @@ wait_until [ -f "$opened" ] || fail "the website's link handed nothing to the de
 echo "ok: F1 opens Help, whose link hands $url to the desktop"
 stop_glosk
 
-# A list named in other capitals, its date in the Windows locale's short date format. The status
-# bar's date panel is read from a picture, enlarged for the reading.
-rm "$folder/glosk.dat"
+# The user's own list comes before the sample.
+user_lists="$(wine_folder LOCALAPPDATA)/glosk"
+mkdir -p "$user_lists"
+printf 'NAT;Mine\r\n' >"$user_lists/glosk.dat"
+start_glosk "$folder"
+search_and_copy nat
+wait_until clipboard_is "$(printf 'NAT\tMine')" ||
+    fail "%LOCALAPPDATA%\\glosk\\glosk.dat was not read before the sample"
+echo "ok: %LOCALAPPDATA%\\glosk\\glosk.dat is read before the sample"
+stop_glosk
+
+# A list named in other capitals, beside the program, before the user's; its date in the Windows
+# locale's short date format. The status bar's date panel is read from a picture, enlarged for the
+# reading.
 printf 'NASA;National Aeronautics and Space Administration\r\nNATO;North Atlantic Treaty Organization\r\n' \
     >"$folder/GLOSK.DAT"
 touch -d '2000-03-14 12:00' "$folder/GLOSK.DAT"
 format=$(wine reg query 'HKCU\Control Panel\International' /v sShortDate 2>/dev/null |
     awk '/sShortDate/ { print $NF }' | tr -d '\r')
 date=$(echo "${format:-M/d/yyyy}" | sed -e 's/yyyy/2000/; s/yy/00/; s/MM/03/; s/M/3/; s/dd/14/; s/d/14/')
-start_glosk
+start_glosk "$folder"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window "$window" "$scratch/window.png"
 convert "$scratch/window.png" -crop "$((WIDTH - 220))x19+220+$((HEIGHT - 19))" -resize 400% \
@@ -110,18 +93,16 @@ convert "$scratch/window.png" -crop "$((WIDTH - 220))x19+220+$((HEIGHT - 19))" -
 status=$(tesseract "$scratch/status.png" - --psm 7 2>/dev/null | grep -o 'Datafile: [0-9][0-9./-]*' || true)
 [ "$status" = "Datafile: $date" ] ||
     fail "the status bar reads \"$status\", not \"Datafile: $date\" (the short date format $format)"
-xdotool type nat
-xdotool key Return
-copy_selected_row
+search_and_copy nat
 wait_until clipboard_is "$(printf 'NATO\tNorth Atlantic Treaty Organization')" ||
     fail "GLOSK.DAT beside glosk.exe was not read"
 echo "ok: GLOSK.DAT is read, and the status bar reads \"$status\" (Wine's short date format $format)"
 stop_glosk
 
 # No list.
-rm "$folder/GLOSK.DAT"
-start_glosk
-copy_selected_row
+rm -r "$folder/GLOSK.DAT" "$folder/sample" "$user_lists"
+start_glosk "$folder"
+xdotool key Tab ctrl+c
 wait_until clipboard_is "$(printf '\tGLOSK.DAT is missing')" ||
     fail "with no data file, the first row is not \"GLOSK.DAT is missing\""
 echo "ok: with no data file the list says GLOSK.DAT is missing"
