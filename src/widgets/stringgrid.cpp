@@ -23,7 +23,7 @@ static QPalette withActiveHighlight(QPalette palette)
 }
 
 StringGrid::StringGrid(QWidget *parent)
-    : QTableView(parent), m_model(new StringGridModel(this)), m_focusPolicy(focusPolicy())
+    : QTableView(parent), m_focusPolicy(focusPolicy()), m_model(new StringGridModel(this))
 {
     setModel(m_model);
     setSelectionBehavior(SelectRows);

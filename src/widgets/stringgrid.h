@@ -75,7 +75,8 @@ private:
     void showCutTextOfTheSelectedRow();
     void showCutCellText(QPoint place);
 
-    StringGridModel *m_model;
+    // Set before the model, whose making tells the grid of a new child.
     bool m_busy = false;
     Qt::FocusPolicy m_focusPolicy;
+    StringGridModel *m_model;
 };
