@@ -38,10 +38,15 @@ fail() {
     exit 1
 }
 
-# Starts the private session: an X server and a session bus, and data folders that do not exist,
-# so that the program finds no data file of the user's or the system's; a test that wants some
-# sets XDG_DATA_HOME and XDG_DATA_DIRS after this.
+# Starts the private session: an X server, a session bus and a runtime folder of its own (where
+# the accessibility bus that the session bus starts puts its socket, which is named only by the
+# display's number), and data folders that do not exist, so that the program finds no data file
+# of the user's or the system's; a test that wants some sets XDG_DATA_HOME and XDG_DATA_DIRS after
+# this.
 start_session() {
+    runtime_folder=$(mktemp -d)
+    XDG_RUNTIME_DIR=$runtime_folder
+    export XDG_RUNTIME_DIR
     start_x
     start_bus
     XDG_DATA_HOME=/nonexistent/glosk-tests/user
@@ -52,6 +57,10 @@ start_session() {
 stop_session() {
     stop_bus
     stop_x
+    if [ -n "${runtime_folder:-}" ]; then
+        rm -rf "$runtime_folder"
+        runtime_folder=""
+    fi
 }
 
 # Waits until a process started in the background writes a line that matches the pattern into a

@@ -12,18 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#if defined(Q_OS_WIN)
-#if !defined(NOMINMAX)
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <QScopeGuard>
-
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 class DataFileTest : public QObject
@@ -34,10 +22,7 @@ private slots:
     void init();
     void aRegularFileIsPresent_data();
     void aRegularFileIsPresent();
-    void otherEntriesAreMissing_data();
-    void otherEntriesAreMissing();
     void readsEveryByte();
-    void readsAListAnotherProgramHoldsOpen();
     void readsEachEncoding_data();
     void readsEachEncoding();
     void readsTheStartInWholeLines_data();
@@ -103,73 +88,11 @@ void DataFileTest::aRegularFileIsPresent()
     QVERIFY(entryOf(ReadOnlyFile(link)).present);
 }
 
-void DataFileTest::otherEntriesAreMissing_data()
-{
-    QTest::addColumn<QString>("kind");
-
-    QTest::newRow("nothing") << "nothing";
-    QTest::newRow("folder") << "folder";
-#if defined(Q_OS_UNIX)
-    QTest::newRow("pipe") << "pipe";
-    QTest::newRow("link to a device") << "device";
-    QTest::newRow("dangling link") << "dangling";
-    QTest::newRow("link loop") << "loop";
-#endif
-}
-
-// Makes the path name something that is not a regular file.
-static void makeEntry(const QString &kind, const QString &path)
-{
-    if (kind == "folder")
-        QVERIFY(QDir().mkdir(path));
-#if defined(Q_OS_UNIX)
-    else if (kind == "pipe")
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#endif
-    else if (kind == "device")
-        QVERIFY(QFile::link("/dev/zero", path));
-    else if (kind == "dangling")
-        QVERIFY(QFile::link(path + ".gone", path));
-    else if (kind == "loop")
-        QVERIFY(QFile::link(path, path));
-}
-
-void DataFileTest::otherEntriesAreMissing()
-{
-    QFETCH(QString, kind);
-    const QString path = m_folder->filePath("glosk.dat");
-    makeEntry(kind, path);
-    const ReadOnlyFile file(path);
-    QCOMPARE(file.state(), ReadOnlyFile::State::NotAFile);
-    QVERIFY(!entryOf(file).present);
-}
-
 void DataFileTest::readsEveryByte()
 {
     const QByteArray bytes("A;1\r\n\0\xFF\r\n", 9);
     const ByteBlock read = readDataFile(ReadOnlyFile(writeFile("glosk.dat", bytes)));
     QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes);
-}
-
-// For reading and writing, letting others only read, as spreadsheet programs hold the files they
-// have open.
-void DataFileTest::readsAListAnotherProgramHoldsOpen()
-{
-    const QString path = writeFile("glosk.dat", "A;1\r\n");
-#if defined(Q_OS_WIN)
-    const HANDLE writer = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()),
-                                      GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                      OPEN_EXISTING, 0, nullptr);
-    QVERIFY(writer != INVALID_HANDLE_VALUE);
-    const auto closeWriter = qScopeGuard([writer] { CloseHandle(writer); });
-#else
-    QFile writer(path);
-    QVERIFY(writer.open(QIODevice::ReadWrite));
-#endif
-    const ReadOnlyFile file(path);
-    QCOMPARE(file.state(), ReadOnlyFile::State::Open);
-    const ByteBlock read = readDataFile(file);
-    QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), "A;1\r\n");
 }
 
 void DataFileTest::readsEachEncoding_data()

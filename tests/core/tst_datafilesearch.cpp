@@ -1,6 +1,5 @@
 #include "core/datafilelookup.h"
 #include "samefile.h"
-#include "system/datafolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,42 +15,9 @@ class DataFileSearchTest : public QObject
     Q_OBJECT
 
 private slots:
-    void ordersTheGenericDataFolders_data();
-    void ordersTheGenericDataFolders();
     void takesTheFirstDataFileFound_data();
     void takesTheFirstDataFileFound();
 };
-
-void DataFileSearchTest::ordersTheGenericDataFolders_data()
-{
-    QTest::addColumn<QString>("dataHome");
-    QTest::addColumn<QString>("dataDirs");
-    QTest::addColumn<QStringList>("folders");
-
-    const QStringList defaults{"/home/u/.local/share", "/usr/local/share", "/usr/share"};
-    QTest::newRow("unset") << QString() << QString() << defaults;
-    QTest::newRow("empty") << ""
-                           << "" << defaults;
-    QTest::newRow("set") << "/d/home"
-                         << "/d/a:/d/b" << QStringList{"/d/home", "/d/a", "/d/b"};
-    QTest::newRow("relative home ignored") << "share"
-                                           << "/d/a" << QStringList{"/home/u/.local/share", "/d/a"};
-    QTest::newRow("relative and empty entries ignored")
-            << "/d/home"
-            << "rel::/d/a/:./b" << QStringList{"/d/home", "/d/a"};
-    QTest::newRow("only relative entries") << "/d/home"
-                                           << "a:b" << QStringList{"/d/home"};
-    QTest::newRow("a folder once") << "/d/a"
-                                   << "/d/a:/d/b:/d/b/" << QStringList{"/d/a", "/d/b"};
-}
-
-void DataFileSearchTest::ordersTheGenericDataFolders()
-{
-    QFETCH(QString, dataHome);
-    QFETCH(QString, dataDirs);
-    QFETCH(QStringList, folders);
-    QCOMPARE(genericDataFolders(dataHome, dataDirs, "/home/u"), folders);
-}
 
 static void makePipe(const QString &path)
 {

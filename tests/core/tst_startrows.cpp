@@ -32,8 +32,7 @@ void StartRowsTest::choosesWhatTheGridShowsAtStart_data()
             << true << true << AllLines(limit) << StartRows::AllLines << true;
     QTest::newRow("read, over the limit")
             << true << true << AllLines(limit + 1) << StartRows::FirstLines << false;
-    QTest::newRow("not read yet") << true << true << notYet << StartRows::FirstLines << false;
-    QTest::newRow("all lines failed, first lines read")
+    QTest::newRow("not read yet, or failed after the first lines")
             << true << true << notYet << StartRows::FirstLines << false;
     QTest::newRow("cannot be read") << true << false << notYet << StartRows::EmptyRows << false;
 }

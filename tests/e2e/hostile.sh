@@ -1,6 +1,6 @@
 #!/bin/sh
 # Starts the built executable beside the worst data files, and checks each time that its main
-# window comes up within ten seconds.
+# window comes up; the wait for it gives up only after the hang guard's minutes.
 set -eu
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
@@ -31,7 +31,7 @@ start_session
 for kind in sparse empty-lines long-line device pipe loop growing; do
     make_data "$kind"
     start_program "$folder/glosk"
-    wait_for_window '^Glosk$' >/dev/null || fail "$kind: the window did not come up in ten seconds"
+    wait_for_window '^Glosk$' >/dev/null || fail "$kind: the window did not come up"
     stop_program
     wait "$program_pid" 2>/dev/null || true
     if [ -n "$writer" ]; then

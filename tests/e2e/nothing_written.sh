@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the built executable under strace through a start, a search, the help dialog and a close,
 # and checks that it opened nothing for writing and made, renamed or removed no file. Qt's and
-# fontconfig's own caches, the runtime folder Qt makes, and /dev/null do not count.
+# fontconfig's own caches, the session's runtime folder that Qt makes sure of, and /dev/null do not
+# count.
 set -eu
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
@@ -25,7 +26,7 @@ sleep 0.5
 stop_traced_program
 
 writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|truncate\(|rename|unlink|mkdir|link\(|linkat\(' "$folder/calls.log" |
-    grep -v -E '"/dev/null"|fontconfig|/\.cache/|"/tmp/runtime-[^"/]*"' || true)
+    grep -v -E "\"/dev/null\"|fontconfig|/\\.cache/|\"$XDG_RUNTIME_DIR\"" || true)
 [ -z "$writes" ] || fail "Glosk wrote: $writes"
 grep -q 'glosk.dat", O_RDONLY' "$folder/calls.log" || fail "strace saw no read of the data file"
 echo "PASS: nothing was opened for writing"

@@ -41,9 +41,14 @@ def focus_main_window():
 
 
 def click_info_button():
-    """btnInfo lies at 5, 4 in the tool bar, 28 pixels square."""
-    subprocess.run(["xdotool", "mousemove", "--window", window, "19", "18", "click", "1"],
+    """btnInfo lies at 5, 4 in the tool bar, 28 pixels square. Orca takes the window under a
+    pressed button for the active one, so it hears of the press before the click opens the
+    dialog, as it would of a person's slower click."""
+    start = log.position()
+    subprocess.run(["xdotool", "mousemove", "--window", window, "19", "18", "mousedown", "1"],
                    check=True)
+    log.wait_until_settled(start, "OBJECT EVENT: mouse:button:1p", "the press on Info")
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
 
 
 ROWS = ["NASA National Aeronautics and Space Administration",
@@ -60,7 +65,6 @@ def other_rows(row):
 
 INSERTED = "PROCESS OBJECT EVENT object:text-changed:insert ^^^^^"
 HELP_CLOSED = "OBJECT EVENT: object:state-changed:showing (0, 0, [dialog | Help])"
-MAIN_WINDOW_ACTIVE = "OBJECT EVENT: window:activate (0, 0, Glosk)"
 
 program, scratch, opened_file, url = sys.argv[1:5]
 STEPS = [
@@ -74,7 +78,7 @@ STEPS = [
     Step("F1", key("F1"), ["Help dialog", HELP_TEXT], [INFO_TEXT]),
     Step("Tab to the link", key("Tab"), [url + " link"]),
     Step("Escape", key("Escape"), [], settled=HELP_CLOSED),
-    Step("back in the main window", focus_main_window, [], settled=MAIN_WINDOW_ACTIVE),
+    Step("back in the main window", focus_main_window, ["Glosk frame"]),
     Step("Info", click_info_button, ["Info dialog", INFO_TEXT], [HELP_TEXT]),
 ]
 
@@ -137,6 +141,16 @@ def start_orca(log):
                        SPEECHD_CMD="/bin/false")
     return subprocess.Popen(["orca", "--debug-file=" + log.path], env=environment,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def stop(process):
+    """Orca may take a while to shut down, or not manage it."""
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def start_program():
@@ -204,8 +218,7 @@ try:
 finally:
     for process in (glosk, orca):
         if process:
-            process.terminate()
-            process.wait()
+            stop(process)
 
 failed = not link_opened
 if failed:

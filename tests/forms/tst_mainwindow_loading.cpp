@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "forms/main.h"
 #include "hangguard.h"
+#include "numberedlines.h"
 #include "widgets/stringgrid.h"
 
 #include <QApplication>
@@ -64,19 +65,9 @@ static constexpr int RowCount = 300;
 
 // R0 to R299, with acronyms beginning NA at rows 3, 120 and 280, and NAT at 120: the first two are
 // among the first rows the window shows, the third comes with all rows.
-static QByteArray dataFile()
-{
-    QByteArray text;
-    for (int i = 0; i < RowCount; ++i) {
-        const QByteArray acronym = i == 120 ? "NAT" : i == 3 || i == 280 ? "NA" : "R";
-        text += acronym + QByteArray::number(i) + ";row " + QByteArray::number(i) + "\r\n";
-    }
-    return text;
-}
-
 void LoadingTest::initTestCase()
 {
-    writeTestDataFile(dataFile());
+    writeTestDataFile(numberedLines(RowCount, {{3, "NA3"}, {120, "NAT120"}, {280, "NA280"}}));
 }
 
 void LoadingTest::cleanup()

@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "forms/main.h"
 #include "hangguard.h"
+#include "numberedlines.h"
 #include "widgets/stringgrid.h"
 
 #include <QApplication>
@@ -179,14 +180,6 @@ void SearchTest::searchesOnFromARowClickedInTheGrid()
     type("NA");
     press(Qt::Key_Return);
     QCOMPARE(m_grid->selectedRow(), 0);
-}
-
-static QByteArray numberedLines(int count)
-{
-    QByteArray text;
-    for (int i = 0; i < count; ++i)
-        text += "R" + QByteArray::number(i) + ";row\r\n";
-    return text;
 }
 
 void SearchTest::keysMoveTheSelection_data()

@@ -1,4 +1,5 @@
 #include "hangguard.h"
+#include "numberedlines.h"
 #include "widgets/stringgrid.h"
 
 #include <QAction>
@@ -16,10 +17,7 @@
 
 static CellTable numberedRows(int count)
 {
-    QByteArray text;
-    for (int i = 0; i < count; ++i)
-        text += "R" + QByteArray::number(i) + ";row " + QByteArray::number(i) + "\r\n";
-    return CellTable(LineList(text));
+    return CellTable(LineList(numberedLines(count)));
 }
 
 class StringGridTest : public QObject
