@@ -47,6 +47,7 @@ TFormMain::TFormMain(std::unique_ptr<DataFileReading> reading, QWidget *parent)
     ui->SG->installEventFilter(this);
     ui->SG->viewport()->installEventFilter(this);
     addKeyShortcuts();
+    connectDialogKeys();
     m_announcer = new Announcer(ui->StatusBar1);
     m_rowsLoading = new RowsLoading(*ui->SG, [this] { takeAllRows(); });
     connect(m_rowsLoading, &RowsLoading::rowsIn, this, &TFormMain::dataFileRead);
@@ -171,10 +172,9 @@ void TFormMain::addKeyShortcuts()
     addActions({quit, find});
 }
 
-// The buttons and F1 show the dialog once there is one.
-void TFormMain::setFormAbout(TFormAbout &dialog)
+// The Info and Help buttons, and F1, show the dialog.
+void TFormMain::connectDialogKeys()
 {
-    m_formAbout = &dialog;
     connect(ui->btnInfo, &QToolButton::clicked, this, &TFormMain::btnInfoClick);
     connect(ui->btnHelp, &QToolButton::clicked, this, &TFormMain::btnHelpClick);
     auto *help = new QAction(this);
@@ -183,14 +183,28 @@ void TFormMain::setFormAbout(TFormAbout &dialog)
     addAction(help);
 }
 
+void TFormMain::setFormAbout(TFormAbout &dialog)
+{
+    m_formAbout = &dialog;
+}
+
+// The dialog belongs to the main window, so that window managers keep it over that window. It is
+// made the first time it is needed, so that making it never delays the window.
+TFormAbout &TFormMain::formAbout()
+{
+    if (!m_formAbout)
+        m_formAbout = new TFormAbout(this);
+    return *m_formAbout;
+}
+
 void TFormMain::btnInfoClick()
 {
-    m_formAbout->ShowInfo();
+    formAbout().ShowInfo();
 }
 
 void TFormMain::btnHelpClick()
 {
-    m_formAbout->ShowHelp();
+    formAbout().ShowHelp();
 }
 
 // A control's hint shows in status panel 0 while the mouse is over it; Qt sends an empty one when

@@ -36,7 +36,8 @@ public:
     // more is reported.
     static constexpr qsizetype LineLimit = StringGrid::maxRowCount(RowHeight);
 
-    // The dialog that the Info and Help buttons and F1 show; they do nothing until it is given.
+    // The dialog that the Info and Help buttons and F1 show; without one given, they show one of
+    // the window's own, made the first time it is needed.
     void setFormAbout(TFormAbout &dialog);
 
 signals:
@@ -63,6 +64,8 @@ private:
     void selectRowFromTheSearchBox(int row);
     void focusSearchBox();
 
+    void connectDialogKeys();
+    TFormAbout &formAbout();
     void btnInfoClick();
     void btnHelpClick();
 

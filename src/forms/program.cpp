@@ -1,6 +1,5 @@
 #include "forms/program.h"
 
-#include "forms/about.h"
 #include "forms/main.h"
 #include "system/datafolders.h"
 #include "system/executablepath.h"
@@ -35,9 +34,6 @@ int runGlosk(int &argc, char **argv, const std::function<void(TFormMain &)> &bef
     auto reading = startReadingDataFile(executableFilePath(argv[0]));
     Application app(argc, argv);
     TFormMain FormMain(std::move(reading));
-    // The dialog belongs to the main window, so that window managers keep it over that window.
-    TFormAbout FormAbout(&FormMain);
-    FormMain.setFormAbout(FormAbout);
     if (beforeShow)
         beforeShow(FormMain);
     FormMain.show();

@@ -14,7 +14,8 @@ DataFileReading::Settings dataFileReadingSettings(const QString &executablePath)
 // Starts reading the executable's data file, all of it, as the program does.
 std::unique_ptr<DataFileReading> startReadingDataFile(const QString &executablePath);
 
-// The program: starts reading the data file, makes the application, the main window and the
-// dialog, and runs until the main window is closed. `beforeShow`, when given, is called with the
-// main window just before it shows (the start-up benchmark watches it).
+// The program: starts reading the data file, makes the application and the main window (which
+// makes its dialog when first needed), and runs until the main window is closed. `beforeShow`,
+// when given, is called with the main window just before it shows (the start-up benchmark
+// watches it).
 int runGlosk(int &argc, char **argv, const std::function<void(TFormMain &)> &beforeShow = {});
