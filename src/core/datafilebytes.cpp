@@ -7,7 +7,8 @@
 #include <cstring>
 #include <new>
 
-static constexpr qsizetype ReadChunk = 16 * 1024 * 1024;
+// A file that changes under each of these reads is one that keeps changing.
+static constexpr int ReadAttempts = 3;
 
 template<typename... Arguments>
 static ByteBlock blockFor(const QString &path, Arguments... arguments)
@@ -23,6 +24,19 @@ static void checkOpen(const ReadOnlyFile &file)
 {
     if (file.state() != ReadOnlyFile::State::Open)
         throw fileError(QStringLiteral("Cannot open file %1"), file.path());
+}
+
+static ReadOnlyFile::Version versionOf(const ReadOnlyFile &file)
+{
+    const std::optional<ReadOnlyFile::Version> version = file.version();
+    if (!version)
+        throw fileError(QStringLiteral("Cannot read file %1"), file.path());
+    return *version;
+}
+
+static AppError keptChanging(const ReadOnlyFile &file)
+{
+    return fileError(QStringLiteral("File %1 kept changing while it was read"), file.path());
 }
 
 static qint64 readChunk(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes)
@@ -53,37 +67,66 @@ static ByteBlock utf8BlockOf(const ReadOnlyFile &file, QByteArrayView utf16,
     return blockFor(file.path(), utf8.data(), size_t(utf8.size()));
 }
 
-// Reads the bytes the file held when opened, a chunk at a time, and stops after a chunk that holds
-// a character 0: the text ends there, so a large file of zeros is not read to its end. A file that
-// grows meanwhile is read to its size at opening; one that shrinks, to its new end. A read that is
-// stopped gives nothing. UTF-16 text comes back as UTF-8.
-ByteBlock readDataFile(const ReadOnlyFile &file, const std::atomic<bool> *stop)
+// The bytes of one read of the file from its start.
+struct Pass
 {
-    checkOpen(file);
-    ByteBlock bytes = blockFor(file.path(), size_t(file.size()));
-    adviseHugePages(bytes.data(), bytes.size());
+    ByteBlock bytes;
     qsizetype filled = 0;
-    const qsizetype size = qsizetype(bytes.size());
     std::optional<QStringConverter::Encoding> utf16;
-    while (filled < size && !(stop && stop->load())) {
-        char *chunk = bytes.data() + filled;
-        const qsizetype chunkSize = std::min(ReadChunk, size - filled);
+    // The file ended before the size it had when the pass began.
+    bool cutShort = false;
+};
+
+// Reads the file's `size` bytes a chunk at a time, and stops after a chunk that holds a character
+// 0: the text ends there, so a large file of zeros is not read to its end.
+static Pass readPass(const ReadOnlyFile &file, qsizetype size, const ReadSteps &steps)
+{
+    Pass pass;
+    pass.bytes = blockFor(file.path(), size_t(size));
+    adviseHugePages(pass.bytes.data(), pass.bytes.size());
+    while (pass.filled < size && !steps.stopAsked()) {
+        char *chunk = pass.bytes.data() + pass.filled;
+        const qsizetype chunkSize = std::min(steps.chunkBytes, size - pass.filled);
         touchPages(chunk, size_t(chunkSize));
-        const qint64 read = readChunk(file, filled, chunk, chunkSize);
-        if (filled == 0)
-            utf16 = utf16OrderOf(QByteArrayView(chunk, read));
-        const bool textEnds = holdsCharacter0(chunk, filled, read, utf16.has_value());
-        filled += read;
-        if (read == 0 || textEnds)
+        const qint64 read = readChunk(file, pass.filled, chunk, chunkSize);
+        if (read == 0) {
+            pass.cutShort = true;
+            break;
+        }
+        if (pass.filled == 0)
+            pass.utf16 = utf16OrderOf(QByteArrayView(chunk, read));
+        const bool textEnds = holdsCharacter0(chunk, pass.filled, read, pass.utf16.has_value());
+        pass.filled += read;
+        if (textEnds)
             break;
     }
-    if (stop && stop->load())
-        return {};
-    if (utf16)
-        return utf8BlockOf(file, QByteArrayView(bytes.data(), filled), *utf16);
-    if (filled < size)
-        return blockFor(file.path(), bytes.data(), size_t(filled));
-    return bytes;
+    return pass;
+}
+
+// UTF-16 text comes back as UTF-8; a block read only in part is cut to what was read.
+static ByteBlock textOf(const ReadOnlyFile &file, Pass pass)
+{
+    if (pass.utf16)
+        return utf8BlockOf(file, QByteArrayView(pass.bytes.data(), pass.filled), *pass.utf16);
+    if (pass.filled < qsizetype(pass.bytes.size()))
+        return blockFor(file.path(), pass.bytes.data(), size_t(pass.filled));
+    return std::move(pass.bytes);
+}
+
+// A pass is of one version when the file's version is the same after it as before, and the file
+// was as long as that version says.
+ByteBlock readDataFile(const ReadOnlyFile &file, const ReadSteps &steps)
+{
+    checkOpen(file);
+    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
+        const ReadOnlyFile::Version before = versionOf(file);
+        Pass pass = readPass(file, qsizetype(before.size), steps);
+        if (steps.stopAsked())
+            return {};
+        if (!pass.cutShort && versionOf(file) == before)
+            return textOf(file, std::move(pass));
+    }
+    throw keptChanging(file);
 }
 
 // Up to `bytes` bytes from the start of the file.
@@ -101,12 +144,25 @@ static QByteArray readStartBytes(const ReadOnlyFile &file, qsizetype bytes)
     return start;
 }
 
+// Up to `bytes` bytes from the start of one version of the file.
+static QByteArray readStartOfOneVersion(const ReadOnlyFile &file, qsizetype bytes)
+{
+    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
+        const ReadOnlyFile::Version before = versionOf(file);
+        const qsizetype wanted = std::min(bytes, qsizetype(before.size));
+        QByteArray start = readStartBytes(file, wanted);
+        if (start.size() == wanted && versionOf(file) == before)
+            return start;
+    }
+    throw keptChanging(file);
+}
+
 // A byte more than asked for tells whether the file goes on. UTF-16 text is cut at a unit and
 // comes back as UTF-8.
 QByteArray readDataFileStart(const ReadOnlyFile &file, qsizetype bytes)
 {
     checkOpen(file);
-    QByteArray start = readStartBytes(file, bytes + 1);
+    QByteArray start = readStartOfOneVersion(file, bytes + 1);
     const bool wholeFile = start.size() <= bytes;
     if (!wholeFile)
         start.truncate(bytes);

@@ -5,13 +5,22 @@
 
 #include <QByteArray>
 
-#include <atomic>
+#include <functional>
 
-// The bytes of the file, up to where a character 0 ends its text; raises AppError when it can't
-// be opened or read. When `stop` is given and becomes true, reading stops at the next chunk and
-// the block is empty.
-ByteBlock readDataFile(const ReadOnlyFile &file, const std::atomic<bool> *stop = nullptr);
+// How the whole file is read: a chunk at a time, asking before each whether to stop.
+struct ReadSteps
+{
+    std::function<bool()> stopAsked = [] { return false; };
+    qsizetype chunkBytes = 16 * 1024 * 1024;
+};
+
+// The bytes of the file, up to where a character 0 ends its text, all of one version of it: a file
+// changed while it is read is read again from the start, a few times at most. Raises AppError when
+// it can't be opened or read, or keeps changing. When a stop is asked for, reading stops before
+// the next chunk and the block is empty.
+ByteBlock readDataFile(const ReadOnlyFile &file, const ReadSteps &steps = {});
 
 // The file's first lines that end within its first `bytes` bytes, line ends included; the whole
-// file when it is no longer. Raises AppError as readDataFile() does.
+// file when it is no longer. Of one version of the file, as readDataFile() reads; raises AppError
+// as it does.
 QByteArray readDataFileStart(const ReadOnlyFile &file, qsizetype bytes);

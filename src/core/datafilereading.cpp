@@ -96,7 +96,7 @@ void DataFileReading::readTheRest()
         return;
     }
     publishAllLines(linesOf([&] {
-        ByteBlock text = readDataFile(m_file, &m_stop);
+        ByteBlock text = readDataFile(m_file, {[this] { return m_stop.load(); }});
         if (holdsMoreLinesThan(QByteArrayView(text.data(), qsizetype(text.size())),
                                m_settings.lineLimit, &m_stop))
             throw fileError(QStringLiteral("File %1 has more than ")

@@ -92,6 +92,16 @@ ReadOnlyFile::ReadOnlyFile(const QString &path) : m_path(path)
     m_lastWritten = localTimeOf(information.ftLastWriteTime);
 }
 
+std::optional<ReadOnlyFile::Version> ReadOnlyFile::version() const
+{
+    LARGE_INTEGER size;
+    FILE_BASIC_INFO times;
+    if (!GetFileSizeEx(m_handle, &size)
+        || !GetFileInformationByHandleEx(m_handle, FileBasicInfo, &times, sizeof times))
+        return std::nullopt;
+    return Version{size.QuadPart, times.LastWriteTime.QuadPart, times.ChangeTime.QuadPart};
+}
+
 qint64 ReadOnlyFile::readAt(qint64 offset, char *into, qint64 bytes) const
 {
     OVERLAPPED at{};
@@ -139,6 +149,19 @@ ReadOnlyFile::ReadOnlyFile(const QString &path) : m_path(path)
     m_state = State::Open;
     m_size = status.st_size;
     m_lastWritten = localTimeOf(status);
+}
+
+static qint64 nanosecondsOf(const struct timespec &time)
+{
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+std::optional<ReadOnlyFile::Version> ReadOnlyFile::version() const
+{
+    struct stat status;
+    if (fstat(m_descriptor, &status) != 0)
+        return std::nullopt;
+    return Version{status.st_size, nanosecondsOf(status.st_mtim), nanosecondsOf(status.st_ctim)};
 }
 
 qint64 ReadOnlyFile::readAt(qint64 offset, char *into, qint64 bytes) const

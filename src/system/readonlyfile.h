@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // A file opened once for reading, for everything that is read of it. Opening never waits: a pipe
 // named like the file has no writer to wait for. Only a regular file, or a link to one, is kept
 // open, so what is read is whatever the path named when it was opened, and nothing else. Other
@@ -18,6 +20,18 @@ public:
         CannotOpen
     };
 
+    // What tells one content of an open file from another: its size, and when its content and its
+    // status last changed, in the system's own units. A file written over in place, shortened or
+    // grown has another version, unless all of it happened within the system's clock tick and
+    // left the size as it was.
+    struct Version
+    {
+        qint64 size = 0;
+        qint64 written = 0;
+        qint64 changed = 0;
+        bool operator==(const Version &) const = default;
+    };
+
     ReadOnlyFile() = default;
     explicit ReadOnlyFile(const QString &path);
     ~ReadOnlyFile();
@@ -31,6 +45,8 @@ public:
     // Of an open file: its size in bytes, and the local time it was last written.
     qint64 size() const { return m_size; }
     QDateTime lastWritten() const { return m_lastWritten; }
+    // The version the open file has now; nothing when the system cannot tell.
+    std::optional<Version> version() const;
 
     // Reads up to `bytes` bytes from `offset` on: returns how many it read, 0 at the end of the
     // file, -1 when reading fails.
