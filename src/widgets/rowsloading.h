@@ -10,7 +10,8 @@ class StringGrid;
 // The rows of a grid that come in two steps: the first rows at once, all rows once they are read.
 // While all rows are loading, the grid is busy (StringGrid::setBusy()) and commands that act on
 // rows are kept, in order, to run once the rows are in. All rows go in only after the grid, when
-// it shows, has painted its first rows, so that filling it never delays the window.
+// it shows, has painted its first rows, so that filling it never delays the window. Once the
+// grid's window closes, no more rows go in: the program is ending, and would wait for them.
 class RowsLoading : public QObject
 {
     Q_OBJECT

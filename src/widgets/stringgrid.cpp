@@ -26,6 +26,7 @@ StringGrid::StringGrid(QWidget *parent)
     : QTableView(parent), m_focusPolicy(focusPolicy()), m_model(new StringGridModel(this))
 {
     setModel(m_model);
+    connect(m_model, &StringGridModel::allRowsAdded, this, &StringGrid::showAddedRows);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
@@ -74,9 +75,28 @@ int StringGrid::findAcronym(QByteArrayView key, int from, int to) const
     return int(cells.findAcronym(key, from, std::min(qsizetype(to), cells.count())));
 }
 
+// While rows are added in steps the grid is not painted: each paint after a step would have the
+// view go over the positions of all rows again.
 void StringGrid::setCells(CellTable cells)
 {
     m_model->setCells(std::move(cells));
+    viewport()->setUpdatesEnabled(!isAddingRows());
+}
+
+void StringGrid::showAddedRows()
+{
+    viewport()->setUpdatesEnabled(true);
+    emit allRowsAdded();
+}
+
+bool StringGrid::isAddingRows() const
+{
+    return m_model->isAddingRows();
+}
+
+void StringGrid::stopAddingRows()
+{
+    m_model->stopAddingRows();
 }
 
 void StringGrid::clear()

@@ -32,8 +32,11 @@ public:
     // The first row from `from` up to `to`, not included, whose acronym begins with the key (see
     // CellTable::findAcronym()), or -1. Rows beyond the cells are empty and begin with no key.
     int findAcronym(QByteArrayView key, int from, int to) const;
-    // Takes its rows from the cells.
+    // Takes its rows from the cells. The rows of a very long table come in steps from the event
+    // loop, half a million at a time; allRowsAdded() tells when the last are in.
     void setCells(CellTable cells);
+    bool isAddingRows() const;
+    void stopAddingRows();
     // Empties the cells and shows 5 empty rows, as a new grid does.
     void clear();
 
@@ -55,6 +58,9 @@ public:
     // the grid's context menu do this.
     void copySelectedRow() const;
 
+signals:
+    void allRowsAdded();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,6 +78,7 @@ private:
     bool isCut(const QModelIndex &index) const;
     void tellTheFocusCell();
     void openContextMenuAtTheSelectedRow();
+    void showAddedRows();
     void showCutTextOfTheSelectedRow();
     void showCutCellText(QPoint place);
 

@@ -1,5 +1,7 @@
 #include "widgets/stringgridmodel.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) { }
@@ -57,13 +59,29 @@ QString StringGridModel::cell(int column, int row) const
 void StringGridModel::setCells(CellTable cells)
 {
     m_cells = std::move(cells);
-    setRowCount(int(std::max<qsizetype>(m_cells.count(), 1)));
+    m_rowsToAdd = int(std::max<qsizetype>(m_cells.count(), 1));
+    setRowCount(std::min(m_rowsToAdd, std::max(m_rowCount, RowsAddedAtOnce)));
     emit dataChanged(index(0, 0), index(m_rowCount - 1, ColumnCount - 1));
+    if (isAddingRows())
+        QTimer::singleShot(0, this, &StringGridModel::addRows);
+}
+
+// The next step of rows, when rows are still to be added.
+void StringGridModel::addRows()
+{
+    if (!isAddingRows())
+        return;
+    setRowCount(std::min(m_rowsToAdd, m_rowCount + RowsAddedAtOnce));
+    if (isAddingRows())
+        QTimer::singleShot(0, this, &StringGridModel::addRows);
+    else
+        emit allRowsAdded();
 }
 
 void StringGridModel::clear()
 {
     m_cells = {};
+    m_rowsToAdd = NewRowCount;
     setRowCount(NewRowCount);
     emit dataChanged(index(0, 0), index(m_rowCount - 1, ColumnCount - 1));
 }

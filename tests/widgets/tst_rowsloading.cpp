@@ -1,9 +1,11 @@
 #include "hangguard.h"
 #include "widgets/rowsloading.h"
 #include "widgets/stringgrid.h"
+#include "widgets/stringgridmodel.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class RowsLoadingTest : public QObject
 {
@@ -15,6 +17,8 @@ private slots:
     void commandsWaitForTheRowsInOrder();
     void commandsRunAtOnceWithNothingToCome();
     void allRowsComeAfterTheFirstPaint();
+    void aLongListsRowsComeInStepsBeforeTheCommands();
+    void noMoreRowsComeOnceTheWindowCloses();
 
 private:
     StringGrid *m_grid = nullptr;
@@ -90,6 +94,48 @@ void RowsLoadingTest::allRowsComeAfterTheFirstPaint()
     QSignalSpy rowsIn(m_loading, &RowsLoading::rowsIn);
     QVERIFY(rowsIn.wait(HangGuardMilliseconds));
     QCOMPARE(m_done.mid(0, 2), (QStringList{"paint", "all rows"}));
+}
+
+// Between two steps of a very long list's rows the event loop runs (a close would act there); the
+// grid stays busy and the commands wait until the last step.
+void RowsLoadingTest::aLongListsRowsComeInStepsBeforeTheCommands()
+{
+    CellTable cells(LineList(QByteArray(StringGridModel::RowsAddedAtOnce * 2 + 1, '\n')));
+    const int rowCount = int(cells.count());
+    int rowsBetweenSteps = 0;
+    delete m_loading;
+    m_loading = new RowsLoading(*m_grid, [&] {
+        m_grid->setCells(std::move(cells));
+        QTimer::singleShot(0, [&] { rowsBetweenSteps = m_grid->rowCount(); });
+    });
+    m_loading->start();
+    int rowsForTheCommand = 0;
+    m_loading->whenRowsIn([&] { rowsForTheCommand = m_grid->rowCount(); });
+    QSignalSpy rowsIn(m_loading, &RowsLoading::rowsIn);
+    m_loading->allLinesRead();
+    QVERIFY(rowsIn.wait(HangGuardMilliseconds));
+
+    QVERIFY(rowsBetweenSteps > 0 && rowsBetweenSteps < rowCount);
+    QCOMPARE(rowsForTheCommand, rowCount);
+    QVERIFY(!m_grid->isBusy());
+}
+
+// The step of rows that was due when the window closed adds nothing.
+void RowsLoadingTest::noMoreRowsComeOnceTheWindowCloses()
+{
+    bool closed = false;
+    delete m_loading;
+    m_loading = new RowsLoading(*m_grid, [&] {
+        m_grid->setCells(
+                CellTable(LineList(QByteArray(StringGridModel::RowsAddedAtOnce * 2, '\n'))));
+        closed = m_grid->close();
+    });
+    m_loading->start();
+    m_loading->allLinesRead();
+    QTRY_VERIFY_WITH_TIMEOUT(closed, HangGuardMilliseconds);
+    QVERIFY(!m_grid->isAddingRows());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_grid->rowCount(), StringGridModel::RowsAddedAtOnce);
 }
 
 QTEST_MAIN(RowsLoadingTest)
