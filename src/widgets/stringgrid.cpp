@@ -75,18 +75,26 @@ int StringGrid::findAcronym(QByteArrayView key, int from, int to) const
     return int(cells.findAcronym(key, from, std::min(qsizetype(to), cells.count())));
 }
 
-// While rows are added in steps the grid is not painted: each paint after a step would have the
-// view go over the positions of all rows again.
+// While rows are added in steps the grid is not painted, and scrolls by pixels: a paint, or the
+// layout that keeps the top row whole, after each step would have the view go over the positions
+// of all rows again.
 void StringGrid::setCells(CellTable cells)
 {
     m_model->setCells(std::move(cells));
-    viewport()->setUpdatesEnabled(!isAddingRows());
+    if (isAddingRows())
+        setAddingRowsLayout(true);
 }
 
 void StringGrid::showAddedRows()
 {
-    viewport()->setUpdatesEnabled(true);
+    setAddingRowsLayout(false);
     emit allRowsAdded();
+}
+
+void StringGrid::setAddingRowsLayout(bool adding)
+{
+    viewport()->setUpdatesEnabled(!adding);
+    setVerticalScrollMode(adding ? ScrollPerPixel : ScrollPerItem);
 }
 
 bool StringGrid::isAddingRows() const
@@ -97,6 +105,7 @@ bool StringGrid::isAddingRows() const
 void StringGrid::stopAddingRows()
 {
     m_model->stopAddingRows();
+    setAddingRowsLayout(false);
 }
 
 void StringGrid::clear()

@@ -79,6 +79,7 @@ private:
     void tellTheFocusCell();
     void openContextMenuAtTheSelectedRow();
     void showAddedRows();
+    void setAddingRowsLayout(bool adding);
     void showCutTextOfTheSelectedRow();
     void showCutCellText(QPoint place);
 
