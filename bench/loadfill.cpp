@@ -6,6 +6,7 @@
 #include "datafiles.h"
 #include "widgets/stringgrid.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
@@ -19,10 +20,15 @@ static void setFileCounters(benchmark::State &state, const QString &path, int li
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
 
+// A long list's rows go into the grid in steps from the event loop: this waits for the last.
 static void fillGrid(StringGrid &grid, const QString &path)
 {
     LineList list(readDataFile(ReadOnlyFile(path)));
+    QEventLoop rowsAdded;
+    QObject::connect(&grid, &StringGrid::allRowsAdded, &rowsAdded, &QEventLoop::quit);
     grid.setCells(CellTable(std::move(list)));
+    if (grid.isAddingRows())
+        rowsAdded.exec();
     grid.setSelectedRow(0);
 }
 
