@@ -20,7 +20,7 @@
 
 ReadOnlyFile::ReadOnlyFile(ReadOnlyFile &&other) noexcept
     : m_path(std::move(other.m_path)), m_state(std::exchange(other.m_state, State::NotAFile)),
-      m_size(std::exchange(other.m_size, 0)), m_lastWritten(std::move(other.m_lastWritten)),
+      m_lastWritten(std::move(other.m_lastWritten)),
 #if defined(Q_OS_WIN)
       m_handle(std::exchange(other.m_handle, nullptr))
 #else
@@ -34,7 +34,6 @@ ReadOnlyFile &ReadOnlyFile::operator=(ReadOnlyFile &&other) noexcept
         close();
         m_path = std::move(other.m_path);
         m_state = std::exchange(other.m_state, State::NotAFile);
-        m_size = std::exchange(other.m_size, 0);
         m_lastWritten = std::move(other.m_lastWritten);
 #if defined(Q_OS_WIN)
         m_handle = std::exchange(other.m_handle, nullptr);
@@ -88,7 +87,6 @@ ReadOnlyFile::ReadOnlyFile(const QString &path) : m_path(path)
         return;
     }
     m_state = State::Open;
-    m_size = (qint64(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
     m_lastWritten = localTimeOf(information.ftLastWriteTime);
 }
 
@@ -147,7 +145,6 @@ ReadOnlyFile::ReadOnlyFile(const QString &path) : m_path(path)
         return;
     }
     m_state = State::Open;
-    m_size = status.st_size;
     m_lastWritten = localTimeOf(status);
 }
 

@@ -42,8 +42,7 @@ public:
 
     QString path() const { return m_path; }
     State state() const { return m_state; }
-    // Of an open file: its size in bytes, and the local time it was last written.
-    qint64 size() const { return m_size; }
+    // Of an open file: the local time it was last written, when it was opened.
     QDateTime lastWritten() const { return m_lastWritten; }
     // The version the open file has now; nothing when the system cannot tell.
     std::optional<Version> version() const;
@@ -57,7 +56,6 @@ private:
 
     QString m_path;
     State m_state = State::NotAFile;
-    qint64 m_size = 0;
     QDateTime m_lastWritten;
 #if defined(Q_OS_WIN)
     void *m_handle = nullptr;

@@ -18,9 +18,7 @@ zip=$1
 url=$2
 output=$3
 
-scratch=$(mktemp -d)
-export WINEPREFIX="$scratch/wine" WINEDEBUG=-all
-at_exit 'wineserver -k 2>/dev/null || true; stop_session; rm -rf "$scratch"'
+make_wine_scratch
 unzip -q "$zip" -d "$scratch"
 folder=$(dirname "$(echo "$scratch"/glosk-*/glosk.exe)")
 mkdir -p "$output"

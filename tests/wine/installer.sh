@@ -14,9 +14,7 @@ tests=$(cd "$(dirname "$0")" && pwd)
 setup=$1
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Glosk'
 
-scratch=$(mktemp -d)
-export WINEPREFIX="$scratch/wine" WINEDEBUG=-all
-at_exit 'wineserver -k 2>/dev/null || true; stop_session; rm -rf "$scratch"'
+make_wine_scratch
 start_session
 prepare_wine_prefix
 

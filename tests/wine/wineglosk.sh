@@ -1,6 +1,14 @@
 # Helpers for the checks that run Glosk for Windows under Wine, in a private X server and session
 # bus with a Wine prefix of their own; sourced by checks.sh and installer.sh.
 
+# A scratch folder, in scratch, with a Wine prefix of its own; at exit Wine's server stops, the
+# session too, and the folder goes.
+make_wine_scratch() {
+    scratch=$(mktemp -d)
+    export WINEPREFIX="$scratch/wine" WINEDEBUG=-all
+    at_exit 'wineserver -k 2>/dev/null || true; stop_session; rm -rf "$scratch"'
+}
+
 wine_window() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
