@@ -1,17 +1,14 @@
-// The main window's grid with a million rows: Enter in the search box when no row matches, so that
-// every row is tried (beside a plain memchr pass over the same bytes), and jumps between the
-// grid's first and last rows, repainted.
+// The search box and the grid with a million rows: Enter in the search box when no row matches,
+// so that every row is tried (beside a plain memchr pass over the same bytes), and jumps between
+// the grid's first and last rows, repainted.
 
 #include "core/datafilebytes.h"
-#include "core/datafilelookup.h"
 #include "datafiles.h"
-#include "forms/main.h"
-#include "forms/program.h"
-#include "widgets/stringgrid.h"
+#include "gridrows.h"
+#include "widgets/acronymlookup.h"
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -20,44 +17,33 @@
 
 static constexpr int Lines = 1'000'000;
 
-// The main window once it has read its data file to the end.
-static void waitForRows(TFormMain &form)
+// The search box and the grid, shown, once all rows of the generated list are in.
+static std::unique_ptr<AcronymLookup> lookupWithAllRows()
 {
-    QEventLoop loop;
-    QObject::connect(&form, &TFormMain::dataFileRead, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// The main window reads the data file beside this executable: make it the generated one.
-static void placeDataFile()
-{
-    const QString beside = dataFilePath(QCoreApplication::applicationFilePath());
-    QFile::remove(beside);
-    if (!QFile::link(generatedDataFile(Lines), beside))
-        qFatal("cannot link %s", qPrintable(beside));
+    auto lookup = std::make_unique<AcronymLookup>();
+    lookup->resize(550, 300);
+    QEventLoop rowsIn;
+    QObject::connect(lookup.get(), &AcronymLookup::rowsIn, &rowsIn, &QEventLoop::quit);
+    lookup->loadRows(readerOf(generatedDataFile(Lines)), readHere);
+    lookup->show();
+    rowsIn.exec();
+    return lookup;
 }
 
 static void noMatchEnter(benchmark::State &state)
 {
-    placeDataFile();
-    TFormMain form(startReadingDataFile(QCoreApplication::applicationFilePath()));
-    waitForRows(form);
-    auto *edit = form.findChild<QLineEdit *>("Edit1");
-    edit->setText(QStringLiteral("NOSUCHACRONYM"));
+    const auto lookup = lookupWithAllRows();
+    lookup->Edit1->setText(QStringLiteral("NOSUCHACRONYM"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     for (auto _ : state)
-        QApplication::sendEvent(edit, &enter);
+        QApplication::sendEvent(lookup->Edit1, &enter);
     state.SetItemsProcessed(int64_t(state.iterations()) * Lines);
-    QFile::remove(dataFilePath(QCoreApplication::applicationFilePath()));
 }
 
 static void ctrlEndAndHome(benchmark::State &state)
 {
-    placeDataFile();
-    TFormMain form(startReadingDataFile(QCoreApplication::applicationFilePath()));
-    waitForRows(form);
-    form.show();
-    auto *grid = form.findChild<StringGrid *>("SG");
+    const auto lookup = lookupWithAllRows();
+    StringGrid *grid = lookup->SG;
     grid->setFocus();
     QApplication::processEvents();
     for (auto _ : state) {
@@ -68,7 +54,6 @@ static void ctrlEndAndHome(benchmark::State &state)
         }
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * 2);
-    QFile::remove(dataFilePath(QCoreApplication::applicationFilePath()));
 }
 
 static void memchrPass(benchmark::State &state)

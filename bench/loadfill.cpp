@@ -1,12 +1,10 @@
 // Reading a data file into the grid, beside a plain read of the same file.
 
-#include "core/celltable.h"
-#include "core/datafilebytes.h"
-#include "core/linelist.h"
 #include "datafiles.h"
+#include "gridrows.h"
 #include "widgets/stringgrid.h"
 
-#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
@@ -20,16 +18,10 @@ static void setFileCounters(benchmark::State &state, const QString &path, int li
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
 
-// A long list's rows go into the grid in steps from the event loop: this waits for the last.
+// As the program fills it, but reading on this thread.
 static void fillGrid(StringGrid &grid, const QString &path)
 {
-    LineList list(readDataFile(ReadOnlyFile(path)));
-    QEventLoop rowsAdded;
-    QObject::connect(&grid, &StringGrid::allRowsAdded, &rowsAdded, &QEventLoop::quit);
-    grid.setCells(CellTable(std::move(list)));
-    if (grid.isAddingRows())
-        rowsAdded.exec();
-    grid.setSelectedRow(0);
+    loadAllRows(grid, readerOf(path));
 }
 
 static void rawRead(benchmark::State &state)

@@ -149,19 +149,51 @@ start_program() {
 }
 
 # Starts a program under strace, which writes the calls named (strace's -e trace=) to a log;
-# program_pid is the program's pid, tracer_pid strace's. strace forks short-lived children of its
-# own at start, so the program is the child that bears its name. Each thread's calls go to a file
+# program_pid is the program's pid, tracer_pid strace's. Each thread's calls go to a file
 # of their own while the program runs, so that a call is never split by another thread's; the log
 # holds them all once stop_traced_program has returned.
 start_traced_program() {
-    local calls=$2 name
+    local calls=$2
     traced_log=$1
     shift 2
-    name=$(basename "$1")
     start_program strace -ff -qq -e trace="$calls" -o "$traced_log" "$@"
+    follow_traced_program "$(basename "$1")"
+}
+
+# Starts a program under strace, which holds the nth of the calls named on the path given for the
+# microseconds given, as a network share or a disk waking up may hold a call:
+#   start_held_program PATH CALLS NTH MICROSECONDS PROGRAM [ARGUMENTS...]
+# program_pid is the program's pid, tracer_pid strace's.
+start_held_program() {
+    local path=$1 calls=$2 nth=$3 microseconds=$4
+    shift 4
+    start_program strace -f -qq -o /dev/null -P "$path" -e trace="$calls" \
+        -e inject="$calls:delay_enter=$microseconds:when=$nth" "$@"
+    follow_traced_program "$(basename "$1")"
+}
+
+# strace forks short-lived children of its own at start, so the program is the child that bears
+# its name.
+follow_traced_program() {
     tracer_pid=$program_pid
-    wait_until pgrep -P "$tracer_pid" -x "$name" >/dev/null || fail "strace did not start $name"
-    program_pid=$(pgrep -P "$tracer_pid" -x "$name")
+    wait_until pgrep -P "$tracer_pid" -x "$1" >/dev/null || fail "strace did not start $1"
+    program_pid=$(pgrep -P "$tracer_pid" -x "$1")
+}
+
+# Whether a program started by start_held_program has ended: it is gone, or it is a zombie that
+# strace keeps from being reaped while it holds the program's call.
+held_program_ended() {
+    program_ended || [ "$(ps -o stat= -p "$program_pid" | cut -c1)" = Z ]
+}
+
+# Ends strace at once, which would hold its program's call until its time is up, and so the
+# program.
+stop_tracer() {
+    if [ -n "${tracer_pid:-}" ]; then
+        kill -KILL "$tracer_pid" 2>/dev/null || true
+        wait "$tracer_pid" 2>/dev/null || true
+        tracer_pid=""
+    fi
 }
 
 # Ends the traced program and, once it has gone, strace, which then lets go of anything the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 // A file that changes under each of these reads is one that keeps changing.
@@ -77,7 +78,7 @@ struct Pass
     bool cutShort = false;
 };
 
-// Reads the file's `size` bytes a chunk at a time, and stops after a chunk that holds a character
+// Reads `size` bytes of the file a chunk at a time, and stops after a chunk that holds a character
 // 0: the text ends there, so a large file of zeros is not read to its end.
 static Pass readPass(const ReadOnlyFile &file, qsizetype size, const ReadSteps &steps)
 {
@@ -103,6 +104,21 @@ static Pass readPass(const ReadOnlyFile &file, qsizetype size, const ReadSteps &
     return pass;
 }
 
+// Up to `maxBytes` bytes from the start of one version of the file: a pass is of one version when
+// the file's version is the same after it as before, and the file was as long as that version
+// says. A pass that was stopped is given back as it is.
+static Pass readOneVersion(const ReadOnlyFile &file, qsizetype maxBytes, const ReadSteps &steps)
+{
+    checkOpen(file);
+    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
+        const ReadOnlyFile::Version before = versionOf(file);
+        Pass pass = readPass(file, qsizetype(std::min<qint64>(before.size, maxBytes)), steps);
+        if (steps.stopAsked() || (!pass.cutShort && versionOf(file) == before))
+            return pass;
+    }
+    throw keptChanging(file);
+}
+
 // UTF-16 text comes back as UTF-8; a block read only in part is cut to what was read.
 static ByteBlock textOf(const ReadOnlyFile &file, Pass pass)
 {
@@ -113,64 +129,28 @@ static ByteBlock textOf(const ReadOnlyFile &file, Pass pass)
     return std::move(pass.bytes);
 }
 
-// A pass is of one version when the file's version is the same after it as before, and the file
-// was as long as that version says.
 ByteBlock readDataFile(const ReadOnlyFile &file, const ReadSteps &steps)
 {
-    checkOpen(file);
-    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
-        const ReadOnlyFile::Version before = versionOf(file);
-        Pass pass = readPass(file, qsizetype(before.size), steps);
-        if (steps.stopAsked())
-            return {};
-        if (!pass.cutShort && versionOf(file) == before)
-            return textOf(file, std::move(pass));
-    }
-    throw keptChanging(file);
-}
-
-// Up to `bytes` bytes from the start of the file.
-static QByteArray readStartBytes(const ReadOnlyFile &file, qsizetype bytes)
-{
-    QByteArray start(bytes, Qt::Uninitialized);
-    qint64 filled = 0;
-    while (filled < start.size()) {
-        const qint64 read = readChunk(file, filled, start.data() + filled, start.size() - filled);
-        if (read == 0)
-            break;
-        filled += read;
-    }
-    start.truncate(filled);
-    return start;
-}
-
-// Up to `bytes` bytes from the start of one version of the file.
-static QByteArray readStartOfOneVersion(const ReadOnlyFile &file, qsizetype bytes)
-{
-    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
-        const ReadOnlyFile::Version before = versionOf(file);
-        const qsizetype wanted = std::min(bytes, qsizetype(before.size));
-        QByteArray start = readStartBytes(file, wanted);
-        if (start.size() == wanted && versionOf(file) == before)
-            return start;
-    }
-    throw keptChanging(file);
+    Pass pass = readOneVersion(file, std::numeric_limits<qsizetype>::max(), steps);
+    if (steps.stopAsked())
+        return {};
+    return textOf(file, std::move(pass));
 }
 
 // A byte more than asked for tells whether the file goes on. UTF-16 text is cut at a unit and
 // comes back as UTF-8.
-QByteArray readDataFileStart(const ReadOnlyFile &file, qsizetype bytes)
+DataFileStart readDataFileStart(const ReadOnlyFile &file, qsizetype bytes)
 {
-    checkOpen(file);
-    QByteArray start = readStartOfOneVersion(file, bytes + 1);
-    const bool wholeFile = start.size() <= bytes;
-    if (!wholeFile)
-        start.truncate(bytes);
-    if (const auto utf16 = utf16OrderOf(start))
-        start = utf16AsUtf8(QByteArrayView(start).first(start.size() & ~qsizetype(1)), *utf16);
-    if (wholeFile)
-        return start;
-    const qsizetype lastLineEnd = std::max(start.lastIndexOf('\n'), start.lastIndexOf('\r'));
-    start.truncate(lastLineEnd + 1);
+    const Pass pass = readOneVersion(file, bytes + 1, {});
+    DataFileStart start;
+    start.wholeFile = pass.filled <= bytes;
+    const QByteArrayView read(pass.bytes.data(), std::min(pass.filled, bytes));
+    start.text = pass.utf16 ? utf16AsUtf8(read.first(read.size() & ~qsizetype(1)), *pass.utf16)
+                            : read.toByteArray();
+    if (!start.wholeFile) {
+        const qsizetype lastLineEnd
+                = std::max(start.text.lastIndexOf('\n'), start.text.lastIndexOf('\r'));
+        start.text.truncate(lastLineEnd + 1);
+    }
     return start;
 }

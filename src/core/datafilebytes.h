@@ -7,7 +7,7 @@
 
 #include <functional>
 
-// How the whole file is read: a chunk at a time, asking before each whether to stop.
+// How the file is read: a chunk at a time, asking before each whether to stop.
 struct ReadSteps
 {
     std::function<bool()> stopAsked = [] { return false; };
@@ -20,7 +20,13 @@ struct ReadSteps
 // the next chunk and the block is empty.
 ByteBlock readDataFile(const ReadOnlyFile &file, const ReadSteps &steps = {});
 
-// The file's first lines that end within its first `bytes` bytes, line ends included; the whole
-// file when it is no longer. Of one version of the file, as readDataFile() reads; raises AppError
-// as it does.
-QByteArray readDataFileStart(const ReadOnlyFile &file, qsizetype bytes);
+// The file's first lines that end within its first `bytes` bytes, line ends included, or the whole
+// file when it is no longer, and which of the two.
+struct DataFileStart
+{
+    QByteArray text;
+    bool wholeFile = false;
+};
+
+// Of one version of the file, as readDataFile() reads; raises AppError as it does.
+DataFileStart readDataFileStart(const ReadOnlyFile &file, qsizetype bytes);

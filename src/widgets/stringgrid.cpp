@@ -26,7 +26,6 @@ StringGrid::StringGrid(QWidget *parent)
     : QTableView(parent), m_focusPolicy(focusPolicy()), m_model(new StringGridModel(this))
 {
     setModel(m_model);
-    connect(m_model, &StringGridModel::allRowsAdded, this, &StringGrid::showAddedRows);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
@@ -75,37 +74,26 @@ int StringGrid::findAcronym(QByteArrayView key, int from, int to) const
     return int(cells.findAcronym(key, from, std::min(qsizetype(to), cells.count())));
 }
 
-// While rows are added in steps the grid is not painted, and scrolls by pixels: a paint, or the
-// layout that keeps the top row whole, after each step would have the view go over the positions
-// of all rows again.
 void StringGrid::setCells(CellTable cells)
 {
-    m_model->setCells(std::move(cells));
-    if (isAddingRows())
-        setAddingRowsLayout(true);
+    const int rowCount = int(cells.count());
+    setCells(std::move(cells), rowCount);
 }
 
-void StringGrid::showAddedRows()
+void StringGrid::setCells(CellTable cells, int rowCount)
 {
-    setAddingRowsLayout(false);
-    emit allRowsAdded();
+    m_model->setCells(std::move(cells), rowCount);
 }
 
-void StringGrid::setAddingRowsLayout(bool adding)
+void StringGrid::showRows(int rowCount)
+{
+    m_model->setRowCount(rowCount);
+}
+
+void StringGrid::setAddingRows(bool adding)
 {
     viewport()->setUpdatesEnabled(!adding);
     setVerticalScrollMode(adding ? ScrollPerPixel : ScrollPerItem);
-}
-
-bool StringGrid::isAddingRows() const
-{
-    return m_model->isAddingRows();
-}
-
-void StringGrid::stopAddingRows()
-{
-    m_model->stopAddingRows();
-    setAddingRowsLayout(false);
 }
 
 void StringGrid::clear()

@@ -17,7 +17,7 @@ class StringGrid : public QTableView
 public:
     explicit StringGrid(QWidget *parent = nullptr);
 
-    // A row for each row of the cells, and at least one. A new grid has 5 empty rows.
+    // The rows shown, at least one. A new grid has 5 empty rows.
     int rowCount() const;
     // The most rows of a height whose total height the view can count in its pixels.
     static constexpr int maxRowCount(int rowHeight)
@@ -32,11 +32,15 @@ public:
     // The first row from `from` up to `to`, not included, whose acronym begins with the key (see
     // CellTable::findAcronym()), or -1. Rows beyond the cells are empty and begin with no key.
     int findAcronym(QByteArrayView key, int from, int to) const;
-    // Takes its rows from the cells. The rows of a very long table come in steps from the event
-    // loop, half a million at a time; allRowsAdded() tells when the last are in.
+    // Takes the cells and shows all of their rows, or only the first `rowCount`; more are shown
+    // with showRows().
     void setCells(CellTable cells);
-    bool isAddingRows() const;
-    void stopAddingRows();
+    void setCells(CellTable cells, int rowCount);
+    void showRows(int rowCount);
+    // While rows are added a step at a time, the grid is not painted, and scrolls by pixels: a
+    // paint, or the layout that keeps the top row whole, after each step would have the view go
+    // over the positions of all rows again.
+    void setAddingRows(bool adding);
     // Empties the cells and shows 5 empty rows, as a new grid does.
     void clear();
 
@@ -58,9 +62,6 @@ public:
     // the grid's context menu do this.
     void copySelectedRow() const;
 
-signals:
-    void allRowsAdded();
-
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -78,8 +79,6 @@ private:
     bool isCut(const QModelIndex &index) const;
     void tellTheFocusCell();
     void openContextMenuAtTheSelectedRow();
-    void showAddedRows();
-    void setAddingRowsLayout(bool adding);
     void showCutTextOfTheSelectedRow();
     void showCutCellText(QPoint place);
 

@@ -1,7 +1,5 @@
 #include "widgets/stringgridmodel.h"
 
-#include <QTimer>
-
 #include <algorithm>
 
 StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) { }
@@ -35,9 +33,10 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-// Rows are added or taken at the end, and the rows that stay are told that their cells changed.
+// Rows are added or taken at the end.
 void StringGridModel::setRowCount(int count)
 {
+    count = std::max(count, 1);
     if (count > m_rowCount) {
         beginInsertRows({}, m_rowCount, count - 1);
         m_rowCount = count;
@@ -56,32 +55,15 @@ QString StringGridModel::cell(int column, int row) const
     return column == 0 ? m_cells.acronym(row) : m_cells.meaning(row);
 }
 
-void StringGridModel::setCells(CellTable cells)
+// The rows that stay are told that their cells changed.
+void StringGridModel::setCells(CellTable cells, int rowCount)
 {
     m_cells = std::move(cells);
-    m_rowsToAdd = int(std::max<qsizetype>(m_cells.count(), 1));
-    setRowCount(std::min(m_rowsToAdd, std::max(m_rowCount, RowsAddedAtOnce)));
+    setRowCount(rowCount);
     emit dataChanged(index(0, 0), index(m_rowCount - 1, ColumnCount - 1));
-    if (isAddingRows())
-        QTimer::singleShot(0, this, &StringGridModel::addRows);
-}
-
-// The next step of rows, when rows are still to be added.
-void StringGridModel::addRows()
-{
-    if (!isAddingRows())
-        return;
-    setRowCount(std::min(m_rowsToAdd, m_rowCount + RowsAddedAtOnce));
-    if (isAddingRows())
-        QTimer::singleShot(0, this, &StringGridModel::addRows);
-    else
-        emit allRowsAdded();
 }
 
 void StringGridModel::clear()
 {
-    m_cells = {};
-    m_rowsToAdd = NewRowCount;
-    setRowCount(NewRowCount);
-    emit dataChanged(index(0, 0), index(m_rowCount - 1, ColumnCount - 1));
+    setCells({}, NewRowCount);
 }

@@ -2,8 +2,7 @@
 #include "core/celltable.h"
 #include "core/datafilebytes.h"
 #include "core/datafilelookup.h"
-#include "core/datafilereading.h"
-#include "hangguard.h"
+#include "core/datafilereader.h"
 #include "samefile.h"
 
 #include <QDir>
@@ -27,7 +26,9 @@ private slots:
     void readsEachEncoding();
     void readsTheStartInWholeLines_data();
     void readsTheStartInWholeLines();
-    void readsInStepsOnAThread();
+    void readsInSteps();
+    void readsAShortListWithItsFirstLines_data();
+    void readsAShortListWithItsFirstLines();
     void reportsMoreLinesThanTheLimit();
     void stopsWhenNoLongerWanted();
     void reportsTheDateInTheLocalesFormat_data();
@@ -52,9 +53,9 @@ QString DataFileTest::writeFile(const QString &name, const QByteArray &bytes)
     return file.fileName();
 }
 
-static DataFileReading::Settings settingsFor(const QString &executable)
+static DataFileReader::Settings settingsFor(const QString &executable)
 {
-    DataFileReading::Settings settings;
+    DataFileReader::Settings settings;
     settings.executablePath = executable;
     settings.lineLimit = 5;
     settings.firstLineCount = 2;
@@ -133,7 +134,7 @@ void DataFileTest::readsEachEncoding()
         return rows;
     };
     QCOMPARE(rowsOf(CellTable(LineList(readDataFile(file)))), rows);
-    QCOMPARE(rowsOf(CellTable(LineList(readDataFileStart(file, 1024)))), rows);
+    QCOMPARE(rowsOf(CellTable(LineList(readDataFileStart(file, 1024).text))), rows);
 }
 
 void DataFileTest::readsTheStartInWholeLines_data()
@@ -155,7 +156,7 @@ void DataFileTest::readsTheStartInWholeLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QByteArray, start);
-    QCOMPARE(readDataFileStart(ReadOnlyFile(writeFile("glosk.dat", bytes)), 8), start);
+    QCOMPARE(readDataFileStart(ReadOnlyFile(writeFile("glosk.dat", bytes)), 8).text, start);
 }
 
 static QList<QByteArray> linesOf(const LineList &list)
@@ -166,41 +167,62 @@ static QList<QByteArray> linesOf(const LineList &list)
     return lines;
 }
 
-void DataFileTest::readsInStepsOnAThread()
+void DataFileTest::readsInSteps()
 {
-    const QString executable = m_folder->filePath("glosk");
-    DataFileReading missing(settingsFor(executable));
-    const DataFileLookUp nothing = missing.takeLookUp();
-    QCOMPARE(nothing.path, m_folder->filePath("glosk.dat"));
-    QVERIFY(!nothing.entry.present);
-    QCOMPARE(missing.takeFirstLines().lines.count(), 0);
-    missing.readAllLines();
-    QCOMPARE(missing.takeAllLines().lines.count(), 0);
-
     const QString capitals = writeFile("GLOSK.DAT", "A;1\r\nB;2\r\nC;3\r\n");
-    DataFileReading reading(settingsFor(executable));
-    QVERIFY(isSameFile(reading.takeLookUp().path, capitals));
-    QCOMPARE(linesOf(reading.takeFirstLines().lines), (QList<QByteArray>{"A;1", "B;2"}));
-    std::atomic<bool> allRead = false;
-    reading.whenAllLinesRead([&] { allRead = true; });
-    QVERIFY(!allRead);
-    QCOMPARE(reading.allLinesCount(), std::nullopt);
-    reading.readAllLines();
-    QTRY_VERIFY_WITH_TIMEOUT(allRead, HangGuardMilliseconds);
-    const DataFileLines all = reading.takeAllLines();
-    QVERIFY(!all.readError);
-    QCOMPARE(linesOf(all.lines), (QList<QByteArray>{"A;1", "B;2", "C;3"}));
+    DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
+    const DataFileLookUp found = reader.lookUp();
+    QVERIFY(isSameFile(found.path, capitals));
+    QVERIFY(found.entry.present);
+    QCOMPARE(found.folders.first(), m_folder->path());
+    const FirstLines first = reader.firstLines();
+    QCOMPARE(linesOf(first.lines), (QList<QByteArray>{"A;1", "B;2"}));
+    QVERIFY(!first.areAll);
+    const std::atomic<bool> goOn = false;
+    QCOMPARE(linesOf(reader.allLines(goOn)), (QList<QByteArray>{"A;1", "B;2", "C;3"}));
+}
+
+// Lists whose first lines are all their lines; the file is not read again for them.
+void DataFileTest::readsAShortListWithItsFirstLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<bool>("areAll");
+
+    const QList<QByteArray> missing{";GLOSK.DAT is missing", "; ", ";You can download this file",
+                                    ";from the Korvalheim-site", ";(click the INFO button above)"};
+    QTest::newRow("missing") << QByteArray() << missing << true;
+    QTest::newRow("empty") << QByteArray("") << QList<QByteArray>{} << true;
+    QTest::newRow("fewer lines than the first")
+            << QByteArray("A;1\r\n") << QList<QByteArray>{"A;1"} << true;
+    QTest::newRow("as many as the first")
+            << QByteArray("A;1\r\nB;2") << QList<QByteArray>{"A;1", "B;2"} << false;
+    QTest::newRow("one line longer than the first bytes")
+            << QByteArray(70'000, 'x') << QList<QByteArray>{} << false;
+}
+
+void DataFileTest::readsAShortListWithItsFirstLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(bool, areAll);
+    if (!bytes.isNull())
+        writeFile("glosk.dat", bytes);
+    DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
+    QCOMPARE(reader.lookUp().entry.present, !bytes.isNull());
+    const FirstLines first = reader.firstLines();
+    QCOMPARE(linesOf(first.lines), lines);
+    QCOMPARE(first.areAll, areAll);
 }
 
 void DataFileTest::reportsMoreLinesThanTheLimit()
 {
     writeFile("glosk.dat", "1;\n2;\n3;\n4;\n5;\n6;\n");
-    DataFileReading reading(settingsFor(m_folder->filePath("glosk")));
-    reading.readAllLines();
-    const DataFileLines all = reading.takeAllLines();
-    QVERIFY(all.readError);
+    DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
+    reader.lookUp();
     try {
-        std::rethrow_exception(all.readError);
+        reader.allLines(false);
+        QFAIL("no error");
     } catch (const AppError &error) {
         QCOMPARE(error.message(),
                  "File " + QDir::toNativeSeparators(m_folder->filePath("glosk.dat"))
@@ -211,9 +233,10 @@ void DataFileTest::reportsMoreLinesThanTheLimit()
 void DataFileTest::stopsWhenNoLongerWanted()
 {
     writeFile("glosk.dat", "A;1\r\n");
-    auto reading = std::make_unique<DataFileReading>(settingsFor(m_folder->filePath("glosk")));
-    QCOMPARE(reading->takeFirstLines().lines.count(), 1);
-    reading.reset();
+    DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
+    reader.lookUp();
+    const std::atomic<bool> stop = true;
+    QCOMPARE(reader.allLines(stop).count(), 0);
 }
 
 void DataFileTest::reportsTheDateInTheLocalesFormat_data()

@@ -51,25 +51,22 @@ bool holdToFileModes()
     return syscall(SYS_capset, &header, capabilities) == 0;
 }
 
-std::unique_ptr<TFormMain> createFormMain()
+std::unique_ptr<TFormMain> makeFormMain()
 {
-    auto form = std::make_unique<TFormMain>(
-            startReadingDataFile(QCoreApplication::applicationFilePath()));
-    waitForDataFile(*form);
-    return form;
+    return std::make_unique<TFormMain>(dataFileReader(QCoreApplication::applicationFilePath()));
 }
 
-void waitForDataFile(TFormMain &form)
+void showAndWaitForDataFile(TFormMain &form)
 {
     QSignalSpy read(&form, &TFormMain::dataFileRead);
+    form.show();
     if (!read.wait(HangGuardMilliseconds))
         qFatal("the main window did not read its data file");
 }
 
-std::unique_ptr<TFormMain> createHeldFormMain(DataFileReading *&reading)
+std::unique_ptr<TFormMain> createFormMain()
 {
-    auto held = std::make_unique<DataFileReading>(
-            dataFileReadingSettings(QCoreApplication::applicationFilePath()));
-    reading = held.get();
-    return std::make_unique<TFormMain>(std::move(held));
+    auto form = makeFormMain();
+    showAndWaitForDataFile(*form);
+    return form;
 }

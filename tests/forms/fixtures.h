@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class DataFileReading;
 class TFormMain;
 
 // The data file the form under test reads: the test executable's own, beside it.
@@ -20,12 +19,11 @@ void removeTestDataFile();
 // root has; returns whether the process is now held to file modes.
 bool holdToFileModes();
 
-// Makes the main window, which reads the test's data file, and waits until it has read it.
+// Makes the main window, which reads the test's data file as the program reads its own.
+std::unique_ptr<TFormMain> makeFormMain();
+
+// Shows the main window and waits until it has read its data file to the end.
+void showAndWaitForDataFile(TFormMain &form);
+
+// Makes the main window, shows it and waits until it has read its data file.
 std::unique_ptr<TFormMain> createFormMain();
-
-// Waits until the main window has read its data file to the end.
-void waitForDataFile(TFormMain &form);
-
-// Makes the main window with its reading held back after the first lines, until
-// `reading->readAllLines()` is called.
-std::unique_ptr<TFormMain> createHeldFormMain(DataFileReading *&reading);

@@ -3,6 +3,7 @@
 
 #include "fixtures.h"
 #include "forms/main.h"
+#include "widgets/acronymlookup.h"
 #include "widgets/application.h"
 #include "widgets/stringgrid.h"
 
@@ -110,7 +111,7 @@ void HostileTest::loadsOrReports()
     const QStringList expectedBoxes
             = error.isEmpty()
                       ? QStringList{}
-                      : QStringList{error.arg(testDataFilePath()).arg(TFormMain::LineLimit)};
+                      : QStringList{error.arg(testDataFilePath()).arg(AcronymLookup::LineLimit)};
     QCOMPARE(errorBoxes, expectedBoxes);
 }
 

@@ -33,8 +33,7 @@ private slots:
     void showsPlaceholderRowsWithoutADataFile();
     void findsTheDataFileInCapitals();
     void findsTheUsersOwnListWhenNoneIsBeside();
-    void reportsAnUnreadableDataFile();
-    void reportsAnUnreadableDataFileAfterTheWindow();
+    void reportsAnUnreadableDataFileOnceTheWindowShows();
 
 private:
     Rows gridRows() const;
@@ -177,38 +176,25 @@ void FormMainTest::findsTheUsersOwnListWhenNoneIsBeside()
     QCOMPARE(statusDetail(), list);
 }
 
-void FormMainTest::reportsAnUnreadableDataFile()
+// Nothing is read before the window shows.
+void FormMainTest::reportsAnUnreadableDataFileOnceTheWindowShows()
 {
     writeTestDataFile("NASA;Space\r\n");
     QVERIFY(QFile::setPermissions(testDataFilePath(), QFileDevice::Permissions()));
     QVERIFY(holdToFileModes());
     QVERIFY2(!QFile(testDataFilePath()).open(QIODevice::ReadOnly), "the file is still readable");
 
-    createForm();
+    m_form = makeFormMain();
+    QCoreApplication::processEvents();
+    QCOMPARE(statusText(), "");
+    QCOMPARE(m_errorBoxes.size(), 0);
+
+    showAndWaitForDataFile(*m_form);
     QCOMPARE(m_errorBoxes.size(), 1);
     QCOMPARE(m_errorBoxes[0].caption, "Acronym");
     QCOMPARE(m_errorBoxes[0].text, "Cannot open file " + testDataFilePath() + ".");
     QCOMPARE(gridRows(), Rows(5, {"", ""}));
     QCOMPARE(statusText(), "Datafile: 3/14/00");
-}
-
-void FormMainTest::reportsAnUnreadableDataFileAfterTheWindow()
-{
-    writeTestDataFile("NASA;Space\r\n");
-    QVERIFY(QFile::setPermissions(testDataFilePath(), QFileDevice::Permissions()));
-    QVERIFY(holdToFileModes());
-    DataFileReading *reading = nullptr;
-    m_form = createHeldFormMain(reading);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), HangGuardMilliseconds));
-    QCOMPARE(statusText(), "Datafile: 3/14/00");
-    QCOMPARE(m_errorBoxes.size(), 0);
-
-    reading->readAllLines();
-    waitForDataFile(*m_form);
-    QCOMPARE(m_errorBoxes.size(), 1);
-    QCOMPARE(m_errorBoxes[0].text, "Cannot open file " + testDataFilePath() + ".");
-    QCOMPARE(gridRows(), Rows(5, {"", ""}));
 }
 
 int main(int argc, char *argv[])

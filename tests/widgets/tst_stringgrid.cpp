@@ -94,10 +94,7 @@ void StringGridTest::takesItsRowsFromItsCells()
 {
     QFETCH(int, cells);
     QFETCH(int, rows);
-    QSignalSpy allRowsAdded(m_grid, &StringGrid::allRowsAdded);
     m_grid->setCells(numberedRows(cells));
-    if (m_grid->isAddingRows())
-        QVERIFY(allRowsAdded.wait(HangGuardMilliseconds));
     QCOMPARE(m_grid->rowCount(), rows);
     QCOMPARE(m_grid->model()->rowCount(), rows);
     QCOMPARE(m_grid->cell(0, rows - 1), cells > 0 ? "R" + QString::number(rows - 1) : QString());

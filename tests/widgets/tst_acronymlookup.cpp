@@ -1,21 +1,48 @@
-#include "fixtures.h"
-#include "forms/main.h"
+// The search box and the grid with lists in memory, read on the test's own thread: the search,
+// the keys that move the selection, where keys take the focus, and keys pressed while the rows
+// load.
+
 #include "hangguard.h"
+#include "listreaders.h"
 #include "numberedlines.h"
+#include "widgets/acronymlookup.h"
 #include "widgets/stringgrid.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
 using Rows = QList<int>;
 
-class SearchTest : public QObject
+// What a user sees once the keys have acted.
+struct Outcome
+{
+    int selectedRow;
+    int topRow;
+    QString searchText;
+    QString focus;
+
+    bool operator==(const Outcome &) const = default;
+};
+
+QT_BEGIN_NAMESPACE
+char *toString(const Outcome &outcome)
+{
+    return QTest::toString(QStringLiteral("row %1, top row %2, search text \"%3\", focus %4")
+                                   .arg(outcome.selectedRow)
+                                   .arg(outcome.topRow)
+                                   .arg(outcome.searchText, outcome.focus));
+}
+QT_END_NAMESPACE
+
+class AcronymLookupTest : public QObject
 {
     Q_OBJECT
 
@@ -35,39 +62,67 @@ private slots:
     void copyInTheSearchBoxCopiesItsText();
     void keysTakeTheFocusToTheSearchBox_data();
     void keysTakeTheFocusToTheSearchBox();
+    void keysWhileTheRowsLoadActAsWithTheRowsIn_data();
+    void keysWhileTheRowsLoadActAsWithTheRowsIn();
+    void typingActsAtOnceWhileTheRowsLoad();
+    void theBusyGridTakesNoInput();
 
 private:
-    void openForm(const QByteArray &data);
+    void openLookup(const QByteArray &list);
+    void openLookupWithTheRowsHeldBack(const QByteArray &list);
+    void letTheRowsIn();
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void sendKeys(const QString &keys);
     void type(const QString &text);
+    Outcome outcomeOf(const QString &sequence, bool rowsHeldBack);
+    void sendToTheWindow(const QString &step);
+    void clickRow(int row, Qt::MouseButton button, bool twice = false);
+    Outcome outcome() const;
 
-    std::unique_ptr<TFormMain> m_form;
+    std::unique_ptr<AcronymLookup> m_lookup;
+    std::function<void()> m_readingSteps;
+    QWindow *m_window = nullptr;
     QLineEdit *m_edit = nullptr;
     StringGrid *m_grid = nullptr;
 };
 
-void SearchTest::openForm(const QByteArray &data)
+// The list's rows are read when the test lets them in, all at once.
+void AcronymLookupTest::openLookupWithTheRowsHeldBack(const QByteArray &list)
 {
-    if (data.isNull())
-        removeTestDataFile();
-    else
-        writeTestDataFile(data);
-    m_form = createFormMain();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), HangGuardMilliseconds));
-    m_edit = m_form->findChild<QLineEdit *>("Edit1");
-    m_grid = m_form->findChild<StringGrid *>("SG");
-    m_edit->setFocus();
+    m_lookup = std::make_unique<AcronymLookup>();
+    m_lookup->resize(550, 300);
+    m_lookup->loadRows(std::make_unique<ListInMemory>(list),
+                       [this](std::function<void()> steps) { m_readingSteps = std::move(steps); });
+    m_lookup->show();
+    QApplication::setActiveWindow(m_lookup.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_lookup.get(), HangGuardMilliseconds));
+    m_window = m_lookup->windowHandle();
+    m_edit = m_lookup->Edit1;
+    m_grid = m_lookup->SG;
+    QVERIFY(m_edit->hasFocus());
 }
 
-void SearchTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+void AcronymLookupTest::letTheRowsIn()
+{
+    QVERIFY(m_readingSteps);
+    QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
+    std::exchange(m_readingSteps, {})();
+    QVERIFY(rowsIn.wait(HangGuardMilliseconds));
+}
+
+void AcronymLookupTest::openLookup(const QByteArray &list)
+{
+    openLookupWithTheRowsHeldBack(list);
+    letTheRowsIn();
+}
+
+void AcronymLookupTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_edit, key, modifiers);
 }
 
 // Types text into the search box a character at a time, letters beyond ASCII included.
-void SearchTest::type(const QString &text)
+void AcronymLookupTest::type(const QString &text)
 {
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -76,7 +131,7 @@ void SearchTest::type(const QString &text)
 }
 
 // Keys as QKeySequence names them, separated by commas, each to whatever has the focus then.
-void SearchTest::sendKeys(const QString &keys)
+void AcronymLookupTest::sendKeys(const QString &keys)
 {
     for (const QString &name : keys.split(u',', Qt::SkipEmptyParts)) {
         const QKeyCombination key = QKeySequence(name.trimmed())[0];
@@ -89,15 +144,15 @@ void SearchTest::sendKeys(const QString &keys)
     }
 }
 
-void SearchTest::cleanup()
+void AcronymLookupTest::cleanup()
 {
-    m_form.reset();
-    removeTestDataFile();
+    m_lookup.reset();
+    m_readingSteps = {};
 }
 
-void SearchTest::entersSearchTextInCapitals()
+void AcronymLookupTest::entersSearchTextInCapitals()
 {
-    openForm("NASA;x\r\n");
+    openLookup("NASA;x\r\n");
     type("nsa");
     QCOMPARE(m_edit->text(), "NSA");
     m_edit->setCursorPosition(1);
@@ -110,7 +165,7 @@ void SearchTest::entersSearchTextInCapitals()
     QCOMPARE(m_edit->cursorPosition(), 5);
 }
 
-void SearchTest::enterSelectsTheNextMatchingRow_data()
+void AcronymLookupTest::enterSelectsTheNextMatchingRow_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("startRow");
@@ -135,7 +190,8 @@ void SearchTest::enterSelectsTheNextMatchingRow_data()
             << QByteArray("X;NASA\r\nY;b\r\n") << 0 << "NA" << Rows{0};
     QTest::newRow("empty box") << QByteArray("X;a\r\nNASA;b\r\n") << 0 << "" << Rows{0};
     QTest::newRow("error rows") << QByteArray("X;a\r\nno separator\r\n") << 0 << "err" << Rows{1};
-    QTest::newRow("placeholder rows") << QByteArray() << 0 << "g" << Rows{0};
+    QTest::newRow("rows without acronyms")
+            << QByteArray(";GLOSK.DAT is missing\r\n; \r\n") << 0 << "g" << Rows{0};
     QTest::newRow("accented, Windows-1252")
             << QByteArray("ETE;a\r\n\xC9T\xC9;b\r\n") << 0 << u"été"_s << Rows{1, 1};
     QTest::newRow("accented, UTF-8")
@@ -146,13 +202,13 @@ void SearchTest::enterSelectsTheNextMatchingRow_data()
             << QByteArray("X;a\r\n\x1A;b\r\n\xC9;c\r\n") << 0 << u"Ω"_s << Rows{0};
 }
 
-void SearchTest::enterSelectsTheNextMatchingRow()
+void AcronymLookupTest::enterSelectsTheNextMatchingRow()
 {
     QFETCH(QByteArray, data);
     QFETCH(int, startRow);
     QFETCH(QString, typed);
     QFETCH(Rows, afterEachEnter);
-    openForm(data);
+    openLookup(data);
     m_grid->setSelectedRow(startRow);
     type(typed);
     for (const int row : afterEachEnter) {
@@ -162,18 +218,18 @@ void SearchTest::enterSelectsTheNextMatchingRow()
     QVERIFY(m_edit->hasFocus());
 }
 
-void SearchTest::keypadEnterSearchesToo()
+void AcronymLookupTest::keypadEnterSearchesToo()
 {
-    openForm("NASA;a\r\nUN;b\r\nNATO;c\r\n");
+    openLookup("NASA;a\r\nUN;b\r\nNATO;c\r\n");
     type("NA");
     press(Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(m_grid->selectedRow(), 2);
     QVERIFY(m_edit->hasFocus());
 }
 
-void SearchTest::searchesOnFromARowClickedInTheGrid()
+void AcronymLookupTest::searchesOnFromARowClickedInTheGrid()
 {
-    openForm("NASA;a\r\nNATO;b\r\nNAB;c\r\nUN;d\r\n");
+    openLookup("NASA;a\r\nNATO;b\r\nNAB;c\r\nUN;d\r\n");
     const QRect nab = m_grid->visualRect(m_grid->model()->index(2, 1));
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, nab.center());
     QCOMPARE(m_grid->selectedRow(), 2);
@@ -182,26 +238,26 @@ void SearchTest::searchesOnFromARowClickedInTheGrid()
     QCOMPARE(m_grid->selectedRow(), 0);
 }
 
-void SearchTest::keysMoveTheSelection_data()
+void AcronymLookupTest::keysMoveTheSelection_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<int>("to");
 
     // 100 rows, 14 fully visible: a page is 13 rows. The core's tests hold every case of the
-    // steps; these show the form wiring them to the grid.
+    // steps; these show the search box wiring them to the grid.
     QTest::newRow("Down") << 5 << Qt::Key_Down << 6;
     QTest::newRow("Up on the first row") << 0 << Qt::Key_Up << 0;
     QTest::newRow("Page Down") << 20 << Qt::Key_PageDown << 33;
     QTest::newRow("Page Up near the top") << 10 << Qt::Key_PageUp << 0;
 }
 
-void SearchTest::keysMoveTheSelection()
+void AcronymLookupTest::keysMoveTheSelection()
 {
     QFETCH(int, from);
     QFETCH(Qt::Key, key);
     QFETCH(int, to);
-    openForm(numberedLines(100));
+    openLookup(numberedLines(100));
     m_grid->setFixedHeight(14 * 18 + 2 * m_grid->frameWidth());
     QTRY_COMPARE_WITH_TIMEOUT(m_grid->visibleRowCount(), 14, HangGuardMilliseconds);
     m_grid->setSelectedRow(from);
@@ -210,9 +266,9 @@ void SearchTest::keysMoveTheSelection()
     QVERIFY(m_edit->hasFocus());
 }
 
-void SearchTest::pageDownKeepsTheLastVisibleRowInView()
+void AcronymLookupTest::pageDownKeepsTheLastVisibleRowInView()
 {
-    openForm(numberedLines(100));
+    openLookup(numberedLines(100));
     m_grid->setFixedHeight(14 * 18 + 5 + 2 * m_grid->frameWidth());
     QTRY_COMPARE_WITH_TIMEOUT(m_grid->visibleRowCount(), 14, HangGuardMilliseconds);
     press(Qt::Key_PageDown);
@@ -223,7 +279,7 @@ void SearchTest::pageDownKeepsTheLastVisibleRowInView()
     QCOMPARE(m_grid->topRow(), 13);
 }
 
-void SearchTest::keysLeaveTheTextCursorAlone_data()
+void AcronymLookupTest::keysLeaveTheTextCursorAlone_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -238,12 +294,12 @@ void SearchTest::keysLeaveTheTextCursorAlone_data()
     QTest::newRow("Page Down") << Qt::Key_PageDown << Qt::KeyboardModifiers() << 5 + 13;
 }
 
-void SearchTest::keysLeaveTheTextCursorAlone()
+void AcronymLookupTest::keysLeaveTheTextCursorAlone()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, row);
-    openForm(numberedLines(100));
+    openLookup(numberedLines(100));
     m_grid->setFixedHeight(14 * 18 + 2 * m_grid->frameWidth());
     QTRY_COMPARE_WITH_TIMEOUT(m_grid->visibleRowCount(), 14, HangGuardMilliseconds);
     m_grid->setSelectedRow(5);
@@ -258,9 +314,9 @@ void SearchTest::keysLeaveTheTextCursorAlone()
     QVERIFY(m_edit->hasFocus());
 }
 
-void SearchTest::typingInTheGridGoesToTheSearchBox()
+void AcronymLookupTest::typingInTheGridGoesToTheSearchBox()
 {
-    openForm("NASA;a\r\nUN;b\r\nNATO;c\r\n");
+    openLookup("NASA;a\r\nUN;b\r\nNATO;c\r\n");
     m_grid->setFocus();
     sendKeys("n, a");
     QCOMPARE(m_edit->text(), "NA");
@@ -276,9 +332,9 @@ void SearchTest::typingInTheGridGoesToTheSearchBox()
     QCOMPARE(m_edit->text(), "NA");
 }
 
-void SearchTest::copyInTheSearchBoxCopiesItsText()
+void AcronymLookupTest::copyInTheSearchBoxCopiesItsText()
 {
-    openForm("NASA;a\r\nUN;b\r\n");
+    openLookup("NASA;a\r\nUN;b\r\n");
     type("nas");
     m_edit->selectAll();
     QApplication::clipboard()->clear();
@@ -286,7 +342,7 @@ void SearchTest::copyInTheSearchBoxCopiesItsText()
     QCOMPARE(QApplication::clipboard()->text(), "NAS");
 }
 
-void SearchTest::keysTakeTheFocusToTheSearchBox_data()
+void AcronymLookupTest::keysTakeTheFocusToTheSearchBox_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("keys");
@@ -332,19 +388,135 @@ void SearchTest::keysTakeTheFocusToTheSearchBox_data()
 }
 
 // The search box holds XM, its text cursor at the end, when the keys come.
-void SearchTest::keysTakeTheFocusToTheSearchBox()
+void AcronymLookupTest::keysTakeTheFocusToTheSearchBox()
 {
     QFETCH(QString, focus);
     QFETCH(QString, keys);
     QFETCH(QString, focusAfter);
     QFETCH(QString, textAfter);
-    openForm("NASA;a\r\nUN;b\r\n");
+    openLookup("NASA;a\r\nUN;b\r\n");
     type("xm");
-    m_form->findChild<QWidget *>(focus)->setFocus();
+    m_lookup->findChild<QWidget *>(focus)->setFocus();
     sendKeys(keys);
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
     QCOMPARE(m_edit->text(), textAfter);
 }
 
-QTEST_MAIN(SearchTest)
-#include "tst_mainwindow_search.moc"
+static constexpr int RowCount = 300;
+
+// R0 to R299, with acronyms beginning NA at rows 3, 120 and 280, and NAT at 120.
+static QByteArray listOfThreeNas()
+{
+    return numberedLines(RowCount, {{3, "NA3"}, {120, "NAT120"}, {280, "NA280"}});
+}
+
+void AcronymLookupTest::keysWhileTheRowsLoadActAsWithTheRowsIn_data()
+{
+    QTest::addColumn<QString>("sequence");
+
+    QTest::newRow("Enter") << "type na, Return";
+    QTest::newRow("Enter, past the first match") << "type na, Return, Return, Return";
+    QTest::newRow("Enter, edit, Enter") << "type na, Return, type t, Return, Backspace, Return";
+    QTest::newRow("Enter with nothing found") << "type nx, Return";
+    QTest::newRow("step keys") << "PgDown, PgDown, PgUp, Up, Down, Down";
+    QTest::newRow("far down") << "PgDown, PgDown, PgDown, PgDown, PgDown, PgDown, "
+                                 "PgDown, PgDown, PgDown, PgDown, PgDown, PgDown, "
+                                 "PgDown, PgDown, PgDown, PgDown, PgDown, PgDown, Down";
+    QTest::newRow("step, then Enter") << "Down, Down, Down, Down, type na, Return";
+    QTest::newRow("Ctrl+F, then a new text") << "type xy, Ctrl+F, type na, Return, Down";
+    QTest::newRow("Enter, then typing") << "type na, Return, Down, type 2";
+}
+
+void AcronymLookupTest::keysWhileTheRowsLoadActAsWithTheRowsIn()
+{
+    QFETCH(QString, sequence);
+    const Outcome withRowsIn = outcomeOf(sequence, false);
+    const Outcome held = outcomeOf(sequence, true);
+    QCOMPARE(held, withRowsIn);
+}
+
+Outcome AcronymLookupTest::outcomeOf(const QString &sequence, bool rowsHeldBack)
+{
+    openLookupWithTheRowsHeldBack(listOfThreeNas());
+    if (!rowsHeldBack)
+        letTheRowsIn();
+    for (const QString &step : sequence.split(u',', Qt::SkipEmptyParts))
+        sendToTheWindow(step.trimmed());
+    if (rowsHeldBack)
+        letTheRowsIn();
+    const Outcome result = outcome();
+    m_lookup.reset();
+    return result;
+}
+
+// A step: "type TEXT", or a key as QKeySequence names it, sent to the window.
+void AcronymLookupTest::sendToTheWindow(const QString &step)
+{
+    if (step.startsWith("type ")) {
+        for (const QChar c : step.mid(5))
+            QTest::keyClick(m_window, c.toLatin1());
+        return;
+    }
+    const QKeyCombination key = QKeySequence(step)[0];
+    QVERIFY2(key.key() != Qt::Key_unknown, qPrintable(step));
+    QTest::keyClick(m_window, key.key(), key.keyboardModifiers());
+}
+
+Outcome AcronymLookupTest::outcome() const
+{
+    const QWidget *focus = m_lookup->focusWidget();
+    return {m_grid->selectedRow(), m_grid->topRow(), m_edit->text(),
+            focus ? focus->objectName() : QString()};
+}
+
+void AcronymLookupTest::typingActsAtOnceWhileTheRowsLoad()
+{
+    openLookupWithTheRowsHeldBack(listOfThreeNas());
+    for (const char *step : {"type abc", "Home", "type x", "End", "Left", "Backspace", "type y"})
+        sendToTheWindow(step);
+    QCOMPARE(m_edit->text(), "XAYC");
+    QCOMPARE(m_grid->selectedRow(), 0);
+}
+
+// At the place of a row as the grid shows it.
+void AcronymLookupTest::clickRow(int row, Qt::MouseButton button, bool twice)
+{
+    const int rowHeight = AcronymLookup::RowHeight;
+    const QPoint inGrid(m_grid->columnWidth(0) + 20, row * rowHeight + rowHeight / 2);
+    const QPoint place = m_grid->viewport()->mapTo(m_lookup.get(), inGrid);
+    if (twice)
+        QTest::mouseDClick(m_window, button, {}, place);
+    else
+        QTest::mouseClick(m_window, button, {}, place);
+}
+
+// A click, a double click, the wheel, the scroll bar, Tab, a key and a right click on the grid
+// change nothing while it is busy, and nothing of them acts later; then it works as always.
+void AcronymLookupTest::theBusyGridTakesNoInput()
+{
+    openLookupWithTheRowsHeldBack(listOfThreeNas());
+    QCOMPARE(m_grid->cursor().shape(), Qt::BusyCursor);
+    clickRow(3, Qt::LeftButton);
+    clickRow(2, Qt::LeftButton, true);
+    const QPoint inGrid = m_grid->viewport()->mapTo(m_lookup.get(), QPoint(20, 20));
+    QWheelEvent wheel(inGrid, m_window->mapToGlobal(QPointF(inGrid)), {}, QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_window, &wheel);
+    QScrollBar *bar = m_grid->verticalScrollBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() * 3 / 4));
+    sendToTheWindow("Tab");
+    QTest::keyClick(m_grid, Qt::Key_End, Qt::ControlModifier);
+    clickRow(4, Qt::RightButton);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    const Outcome untouched{0, 0, "", "Edit1"};
+    QCOMPARE(outcome(), untouched);
+
+    letTheRowsIn();
+    QCOMPARE(outcome(), untouched);
+    QCOMPARE_NE(m_grid->cursor().shape(), Qt::BusyCursor);
+    clickRow(5, Qt::LeftButton);
+    QCOMPARE(outcome(), (Outcome{5, 0, "", "SG"}));
+}
+
+QTEST_MAIN(AcronymLookupTest)
+#include "tst_acronymlookup.moc"

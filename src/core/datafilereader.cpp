@@ -1,0 +1,52 @@
+#include "core/datafilereader.h"
+
+#include "core/apperror.h"
+#include "core/datafilebytes.h"
+
+#include <QFileInfo>
+
+// The first lines come from the file's first 64 KiB: more than a screen shows.
+static constexpr qsizetype FirstLinesBytes = 64 * 1024;
+
+// What the grid says when there is no data file: five rows of meaning, the second a spacer.
+static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
+                                           "; \r\n"
+                                           ";You can download this file\r\n"
+                                           ";from the Korvalheim-site\r\n"
+                                           ";(click the INFO button above)\r\n";
+
+DataFileReader::DataFileReader(Settings settings) : m_settings(std::move(settings)) { }
+
+DataFileLookUp DataFileReader::lookUp()
+{
+    const QString expected = dataFilePath(m_settings.executablePath);
+    const QStringList folders
+            = dataFileFolders(m_settings.executablePath, m_settings.genericDataFolders);
+    const QString found = findDataFile(QFileInfo(expected).fileName(), folders);
+    m_file = found.isEmpty() ? ReadOnlyFile() : ReadOnlyFile(found);
+    const DataFileEntry entry = entryOf(m_file);
+    return {entry.present ? found : expected, entry, folders};
+}
+
+FirstLines DataFileReader::firstLines()
+{
+    if (!entryOf(m_file).present)
+        return {LineList(QByteArrayView(MissingDataFileLines)), true};
+    DataFileStart start = readDataFileStart(m_file, FirstLinesBytes);
+    FirstLines first{LineList(QByteArrayView(start.text), m_settings.firstLineCount), false};
+    first.areAll = start.wholeFile && first.lines.count() < m_settings.firstLineCount
+                   && first.lines.count() <= m_settings.lineLimit;
+    return first;
+}
+
+// A list over the line limit is told from the count of its line ends, before any line is noted.
+LineList DataFileReader::allLines(const std::atomic<bool> &stop)
+{
+    ByteBlock text = readDataFile(m_file, {[&stop] { return stop.load(); }});
+    if (holdsMoreLinesThan(QByteArrayView(text.data(), qsizetype(text.size())),
+                           m_settings.lineLimit, &stop))
+        throw fileError(QStringLiteral("File %1 has more than ")
+                                + QString::number(m_settings.lineLimit) + QStringLiteral(" lines"),
+                        m_file.path());
+    return LineList(std::move(text), LineList::NoLimit, &stop);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/listreader.h"
+#include "system/readonlyfile.h"
+
+// The data file of an executable: found beside it, or else in the user's or the system's data
+// folders (see dataFileFolders()), and opened once; both steps of lines read what was opened, so a
+// file that is no regular file once opened is missing. A file of more than `lineLimit` lines
+// cannot be read.
+class DataFileReader : public ListReader
+{
+public:
+    struct Settings
+    {
+        QString executablePath;
+        QStringList genericDataFolders;
+        qsizetype lineLimit = LineList::NoLimit;
+        qsizetype firstLineCount = 256;
+    };
+
+    explicit DataFileReader(Settings settings);
+
+    DataFileLookUp lookUp() override;
+    FirstLines firstLines() override;
+    LineList allLines(const std::atomic<bool> &stop) override;
+
+private:
+    Settings m_settings;
+    ReadOnlyFile m_file;
+};

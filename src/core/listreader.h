@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/datafilelookup.h"
+#include "core/linelist.h"
+
+#include <atomic>
+
+// A list's first lines, as many as a screen shows, and whether they are all its lines.
+struct FirstLines
+{
+    LineList lines;
+    bool areAll = false;
+};
+
+// A list of acronyms, read in three steps taken in turn on a thread of their own: where the list
+// is, its first lines, then all of them. A step that cannot read the list raises AppError.
+class ListReader
+{
+public:
+    virtual ~ListReader() = default;
+
+    // Where the list is, or where it was looked for when there is none.
+    virtual DataFileLookUp lookUp() = 0;
+    // Quickly read; for a missing list, the lines that say so.
+    virtual FirstLines firstLines() = 0;
+    // Once `stop` becomes true, gives up soon and gives back anything: it is not used.
+    virtual LineList allLines(const std::atomic<bool> &stop) = 0;
+};

@@ -1,0 +1,180 @@
+#include "widgets/acronymlookup.h"
+
+#include "core/search.h"
+#include "core/searchorder.h"
+#include "widgets/announcer.h"
+#include "widgets/capitalsinput.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+static constexpr int Panel2Height = 31;
+static constexpr int Edit1Height = 21;
+static constexpr int AcronymColumnWidth = 89;
+static constexpr int MeaningColumnWidth = 419;
+
+AcronymLookup::AcronymLookup(QWidget *parent)
+    : QWidget(parent), Panel2(new QFrame(this)), Edit1(new QLineEdit(Panel2)),
+      SG(new StringGrid(this)), m_announcer(new Announcer(this))
+{
+    setUpParts();
+    new CapitalsInput(Edit1);
+    Edit1->installEventFilter(this);
+    SG->installEventFilter(this);
+    addFindShortcut();
+}
+
+// The box, 21 high, fills the width of its panel, 31 high; the grid takes the rest. Neither has a
+// frame of the panel's own around it.
+void AcronymLookup::setUpParts()
+{
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(Panel2Height);
+    auto *panelLayout = new QHBoxLayout(Panel2);
+    panelLayout->setContentsMargins(0, 4, 0, 6);
+    panelLayout->addWidget(Edit1);
+
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFixedHeight(Edit1Height);
+    Edit1->setToolTip(QStringLiteral("Find acronym"));
+    Edit1->setStatusTip(QStringLiteral("Enter acronym and press ENTER"));
+    Edit1->setAccessibleName(QStringLiteral("Find acronym"));
+
+    SG->setObjectName(QStringLiteral("SG"));
+    SG->setAccessibleName(QStringLiteral("Acronyms"));
+    SG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SG->setTabKeyNavigation(false);
+    SG->setShowGrid(false);
+    SG->horizontalHeader()->setVisible(false);
+    SG->horizontalHeader()->setStretchLastSection(false);
+    SG->verticalHeader()->setVisible(false);
+    SG->setColumnWidth(0, AcronymColumnWidth);
+    SG->setColumnWidth(1, MeaningColumnWidth);
+    SG->setRowHeight(RowHeight);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel2);
+    layout->addWidget(SG);
+}
+
+// Ctrl+F and Ctrl+L anywhere in the window.
+void AcronymLookup::addFindShortcut()
+{
+    auto *find = new QAction(this);
+    find->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_L)});
+    find->setShortcutContext(Qt::WindowShortcut);
+    connect(find, &QAction::triggered, this, &AcronymLookup::focusSearchBox);
+    addAction(find);
+}
+
+void AcronymLookup::loadRows(std::unique_ptr<ListReader> reader, RowsLoader::Runner runner)
+{
+    m_loader = new RowsLoader(*SG, std::move(reader), std::move(runner));
+    connect(m_loader, &RowsLoader::lookedUp, this, &AcronymLookup::lookedUp);
+    connect(m_loader, &RowsLoader::rowsIn, this, &AcronymLookup::rowsIn);
+}
+
+void AcronymLookup::whenRowsIn(std::function<void()> command)
+{
+    if (m_loader)
+        m_loader->whenRowsIn(std::move(command));
+    else
+        command();
+}
+
+void AcronymLookup::focusSearchBox()
+{
+    Edit1->setFocus(Qt::ShortcutFocusReason);
+    Edit1->selectAll();
+}
+
+static bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A character typed, not a command key.
+static bool isTyping(const QKeyEvent &key)
+{
+    const auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString text = key.text();
+    return !text.isEmpty()
+           && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); })
+           && !(key.modifiers() & commandModifiers);
+}
+
+bool AcronymLookup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    if (watched == Edit1) {
+        if (Edit1KeyDown(key.key()))
+            return true;
+        Edit1KeyPress(key);
+    } else if (watched == SG && isTyping(key)) {
+        focusSearchBox();
+        QCoreApplication::sendEvent(Edit1, event);
+        return true;
+    } else if (watched == SG && key.key() == Qt::Key_Escape) {
+        focusSearchBox();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Moves the selection by a row or a page, within the grid; returns whether the key is kept from
+// the box.
+bool AcronymLookup::Edit1KeyDown(int key)
+{
+    const std::optional<RowStep> step = rowStepFor(key);
+    if (!step)
+        return false;
+    whenRowsIn([this, step = *step] { stepSelectedRow(step); });
+    return keptFromSearchBox(*step);
+}
+
+// Enter searches with the text the box holds when it is pressed.
+void AcronymLookup::Edit1KeyPress(const QKeyEvent &key)
+{
+    if (isEnter(key.key()) && !Edit1->text().isEmpty())
+        whenRowsIn([this, searchText = Edit1->text()] { FindNext(searchText); });
+}
+
+void AcronymLookup::stepSelectedRow(RowStep step)
+{
+    selectRowFromTheSearchBox(
+            steppedRow(step, SG->selectedRow(), SG->rowCount(), SG->visibleRowCount()));
+}
+
+void AcronymLookup::FindNext(const QString &searchText)
+{
+    const std::optional<QByteArray> key = searchKey(searchText, SG->cells().encoding());
+    if (!key)
+        return;
+    const auto findIn = [&](int from, int to) { return SG->findAcronym(*key, from, to); };
+    if (const std::optional<int> row = findNextRow(SG->selectedRow(), SG->rowCount(), findIn))
+        selectRowFromTheSearchBox(*row);
+}
+
+// A screen reader says the row that a key in the box selects, while the focus stays in the box.
+void AcronymLookup::selectRowFromTheSearchBox(int row)
+{
+    const int before = SG->selectedRow();
+    SG->setSelectedRow(row);
+    if (SG->selectedRow() == before)
+        return;
+    const QString acronym = SG->cell(0, row);
+    const QString meaning = SG->cell(1, row);
+    m_announcer->announce(acronym.isEmpty() ? meaning : acronym + u' ' + meaning);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+// Lists for the loader and the widgets built on it, read from memory: one read at once, and one
+// whose steps wait until the test lets them go.
+
+#include "core/apperror.h"
+#include "core/listreader.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+// A list in memory, there, last written on 14 March 2000. Its first lines are up to
+// `firstLineCount` of them, all of them when it has fewer.
+class ListInMemory : public ListReader
+{
+public:
+    explicit ListInMemory(QByteArray text, qsizetype firstLineCount = 256)
+        : m_text(std::move(text)), m_firstLineCount(firstLineCount)
+    { }
+
+    DataFileLookUp lookUp() override
+    {
+        return {QStringLiteral("/lists/glosk.dat"),
+                {true, QDateTime(QDate(2000, 3, 14), QTime(12, 0))},
+                {QStringLiteral("/lists")}};
+    }
+    FirstLines firstLines() override
+    {
+        LineList first(QByteArrayView(m_text), m_firstLineCount);
+        const bool areAll = first.count() < m_firstLineCount;
+        return {std::move(first), areAll};
+    }
+    LineList allLines(const std::atomic<bool> &) override
+    {
+        return LineList(QByteArrayView(m_text));
+    }
+
+private:
+    QByteArray m_text;
+    qsizetype m_firstLineCount;
+};
+
+// What the test tells a held list, and what the list tells the test; shared with the loader's
+// thread, which may outlive the loader.
+struct ListControl
+{
+    // Lets the next `count` steps go.
+    void letGo(int count = 1)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            stepsLetGo += count;
+        }
+        changed.notify_all();
+    }
+    QStringList steps()
+    {
+        const std::lock_guard lock(mutex);
+        return stepsTaken;
+    }
+    bool sawStop()
+    {
+        const std::lock_guard lock(mutex);
+        return stopSeen;
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    int stepsLetGo = 0;
+    QStringList stepsTaken;
+    QString failingStep;
+    bool stopSeen = false;
+};
+
+// A list in memory whose steps each wait until the test lets them go, as a slow disk or network
+// holds a read, and then note themselves; the step named in the control's failingStep raises an
+// error instead of giving its result.
+class HeldList : public ListReader
+{
+public:
+    HeldList(std::shared_ptr<ListControl> control, QByteArray text, qsizetype firstLineCount)
+        : m_control(std::move(control)), m_list(std::move(text), firstLineCount)
+    { }
+
+    DataFileLookUp lookUp() override
+    {
+        waitForLetGo("look-up", nullptr);
+        return m_list.lookUp();
+    }
+    FirstLines firstLines() override
+    {
+        waitForLetGo("first lines", nullptr);
+        return m_list.firstLines();
+    }
+    LineList allLines(const std::atomic<bool> &stop) override
+    {
+        waitForLetGo("all lines", &stop);
+        return m_list.allLines(stop);
+    }
+
+private:
+    void waitForLetGo(const QString &step, const std::atomic<bool> *stop)
+    {
+        std::unique_lock lock(m_control->mutex);
+        m_control->changed.wait(
+                lock, [&] { return m_control->stepsLetGo > m_control->stepsTaken.size(); });
+        m_control->stepsTaken.append(step);
+        m_control->stopSeen = stop && *stop;
+        if (step == m_control->failingStep)
+            throw AppError(QStringLiteral("Cannot read the %1").arg(step));
+    }
+
+    std::shared_ptr<ListControl> m_control;
+    ListInMemory m_list;
+};
