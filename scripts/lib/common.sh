@@ -7,7 +7,8 @@ build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation"
 x_packages="xvfb dbus-daemon xdotool x11-utils imagemagick procps"
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
-    desktop-file-utils dpkg-dev file lintian appstream at-spi2-core orca gsettings-desktop-schemas"
+    desktop-file-utils dpkg-dev file lintian appstream at-spi2-core orca gsettings-desktop-schemas
+    dbus-bin"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -31,27 +32,24 @@ ensure_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# Configures a build folder; CMake options may follow the folder.
-configure_in() {
-    local folder=$1
+# Configures the build of a preset of CMakePresets.json: shipped (the program as it ships, in
+# build/), sanitizers (every test, with sanitizers) or fuzz (the reader's fuzz target). CMake options
+# may follow the preset's name.
+configure_preset() {
+    local preset=$1
     shift
-    cmake -S "$root" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S "$root" --preset "$preset" "$@" >/dev/null
 }
 
-# Configures a build folder and builds everything in it; CMake options may follow the folder.
-build_in() {
-    configure_in "$@"
-    cmake --build "$1"
-}
-
-# The build that scripts/run starts and the tests test.
+# Builds everything of the program as it ships, in build/; CMake options may follow.
 build() {
-    build_in "$build_dir" "$@"
+    configure_preset shipped "$@"
+    cmake --build "$build_dir"
 }
 
 # Builds only what scripts/run starts: the program and the sample data file beside it.
 build_program() {
-    configure_in "$build_dir"
+    configure_preset shipped
     cmake --build "$build_dir" --target glosk glosk_sample_data
 }
 

@@ -76,6 +76,8 @@ struct Pass
     std::optional<QStringConverter::Encoding> utf16;
     // The file ended before the size it had when the pass began.
     bool cutShort = false;
+    // A stop was asked for before a chunk: the pass is given up.
+    bool stopped = false;
 };
 
 // Reads `size` bytes of the file a chunk at a time, and stops after a chunk that holds a character
@@ -85,7 +87,11 @@ static Pass readPass(const ReadOnlyFile &file, qsizetype size, const ReadSteps &
     Pass pass;
     pass.bytes = blockFor(file.path(), size_t(size));
     adviseHugePages(pass.bytes.data(), pass.bytes.size());
-    while (pass.filled < size && !steps.stopAsked()) {
+    while (pass.filled < size) {
+        if (steps.stopAsked()) {
+            pass.stopped = true;
+            break;
+        }
         char *chunk = pass.bytes.data() + pass.filled;
         const qsizetype chunkSize = std::min(steps.chunkBytes, size - pass.filled);
         touchPages(chunk, size_t(chunkSize));
@@ -106,14 +112,14 @@ static Pass readPass(const ReadOnlyFile &file, qsizetype size, const ReadSteps &
 
 // Up to `maxBytes` bytes from the start of one version of the file: a pass is of one version when
 // the file's version is the same after it as before, and the file was as long as that version
-// says. A pass that was stopped is given back as it is.
+// says. A pass that was stopped is given back as it is, and nothing more is read.
 static Pass readOneVersion(const ReadOnlyFile &file, qsizetype maxBytes, const ReadSteps &steps)
 {
     checkOpen(file);
     for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
         const ReadOnlyFile::Version before = versionOf(file);
         Pass pass = readPass(file, qsizetype(std::min<qint64>(before.size, maxBytes)), steps);
-        if (steps.stopAsked() || (!pass.cutShort && versionOf(file) == before))
+        if (pass.stopped || (!pass.cutShort && versionOf(file) == before))
             return pass;
     }
     throw keptChanging(file);
@@ -132,17 +138,19 @@ static ByteBlock textOf(const ReadOnlyFile &file, Pass pass)
 ByteBlock readDataFile(const ReadOnlyFile &file, const ReadSteps &steps)
 {
     Pass pass = readOneVersion(file, std::numeric_limits<qsizetype>::max(), steps);
-    if (steps.stopAsked())
+    if (pass.stopped)
         return {};
     return textOf(file, std::move(pass));
 }
 
 // A byte more than asked for tells whether the file goes on. UTF-16 text is cut at a unit and
 // comes back as UTF-8.
-DataFileStart readDataFileStart(const ReadOnlyFile &file, qsizetype bytes)
+DataFileStart readDataFileStart(const ReadOnlyFile &file, qsizetype bytes, const ReadSteps &steps)
 {
-    const Pass pass = readOneVersion(file, bytes + 1, {});
+    const Pass pass = readOneVersion(file, bytes + 1, steps);
     DataFileStart start;
+    if (pass.stopped)
+        return start;
     start.wholeFile = pass.filled <= bytes;
     const QByteArrayView read(pass.bytes.data(), std::min(pass.filled, bytes));
     start.text = pass.utf16 ? utf16AsUtf8(read.first(read.size() & ~qsizetype(1)), *pass.utf16)

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-// How the file is read: a chunk at a time, asking before each whether to stop.
+// How the file is read: a chunk at a time, asking before each, and only then, whether to stop.
 struct ReadSteps
 {
     std::function<bool()> stopAsked = [] { return false; };
@@ -28,5 +28,7 @@ struct DataFileStart
     bool wholeFile = false;
 };
 
-// Of one version of the file, as readDataFile() reads; raises AppError as it does.
-DataFileStart readDataFileStart(const ReadOnlyFile &file, qsizetype bytes);
+// Of one version of the file, read as readDataFile() reads; raises AppError as it does. A stop
+// gives an empty start.
+DataFileStart readDataFileStart(const ReadOnlyFile &file, qsizetype bytes,
+                                const ReadSteps &steps = {});

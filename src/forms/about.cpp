@@ -75,16 +75,19 @@ void TFormAbout::changeEvent(QEvent *event)
 void TFormAbout::ShowInfo()
 {
     setWindowTitle(QStringLiteral("Info"));
+    setAccessibleDescription(QString());
     ui->Memo1->hide();
     setCoveredLabelsShown(true);
     showModally();
 }
 
 // The help text covers the description and the notice; the icon, the name, the version, the
-// link and the copyright stay in view.
+// link and the copyright stay in view. A screen reader reads the help text whole as the dialog
+// opens, as its description, and line by line in the text box.
 void TFormAbout::ShowHelp()
 {
     setWindowTitle(QStringLiteral("Help"));
+    setAccessibleDescription(ui->Memo1->spokenText());
     ui->Memo1->move(ui->Memo1->x(), ui->lblComments->y() - 4);
     ui->Memo1->show();
     setCoveredLabelsShown(false);
@@ -95,7 +98,7 @@ void TFormAbout::ShowHelp()
 }
 
 // The labels under the help text are hidden while it covers them, so that a screen reader, which
-// reads a dialog's labels as it opens, reads the help text instead.
+// reads a dialog's labels as it opens, does not read them.
 void TFormAbout::setCoveredLabelsShown(bool shown)
 {
     ui->lblComments->setVisible(shown);

@@ -1,16 +1,24 @@
 #include "widgets/announcer.h"
 
-#include "widgets/accessibleroles.h"
-
 #include <QAccessible>
+#include <QAccessibleWidget>
+
+// What a screen reader finds: a notification, named by what it tells.
+static QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Announcer") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
 
 Announcer::Announcer(QWidget *parent) : QWidget(parent)
 {
-    useOwnAccessibleRoles();
+    static const bool accessible = (QAccessible::installFactory(accessibleAnnouncer), true);
+    Q_UNUSED(accessible);
     setFixedSize(0, 0);
 }
 
-// The announcer is a notification; a screen reader reads a notification's name as it shows.
+// A screen reader reads a notification's name as it shows.
 void Announcer::announce(const QString &text)
 {
     setAccessibleName(text);

@@ -1,13 +1,11 @@
 #include "widgets/textblock.h"
 
-#include "widgets/accessibleroles.h"
-
 #include <algorithm>
 
 TextBlock::TextBlock(QWidget *parent) : QPlainTextEdit(parent)
 {
-    useOwnAccessibleRoles();
     setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 static bool holdsWords(const QString &line)

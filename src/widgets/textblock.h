@@ -2,8 +2,8 @@
 
 #include <QPlainTextEdit>
 
-// A block of text to read, such as usage notes: read-only, and read by a screen reader as it reads
-// a label, whole, when its window opens.
+// A block of text to read, such as usage notes: read-only, its text cursor moved by the keys, so
+// that a screen reader reads it line by line, or word by word, through Qt's text interface.
 class TextBlock : public QPlainTextEdit
 {
     Q_OBJECT
@@ -11,7 +11,7 @@ class TextBlock : public QPlainTextEdit
 public:
     explicit TextBlock(QWidget *parent = nullptr);
 
-    // The text as a screen reader speaks it: its lines but those that hold no letter or digit,
-    // such as a rule of underscores.
+    // The text as a screen reader speaks it whole: its lines but those that hold no letter or
+    // digit, such as a rule of underscores.
     QString spokenText() const;
 };

@@ -6,8 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Another program changes the data file between two chunks of the reading: what is read is all of
-// one version of the file, the one before the change or the one after it, or an error.
+// Another program changes the data file between two chunks of the reading, of the whole file or of
+// its start: what is read is all of one version of the file, the one before the change or the one
+// after it, or an error.
 class ChangedWhileReadTest : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ private:
 };
 
 static constexpr qsizetype ChunkBytes = 128;
+// The start read, in whole lines: several chunks, less than the file.
+static constexpr qsizetype StartBytes = 1000;
 
 // Lines that name their version and their number: "A7;v1 line 7".
 static QByteArray version(const QByteArray &name, int lineCount)
@@ -41,6 +44,14 @@ static QByteArray version(const QByteArray &name, int lineCount)
 }
 
 static const QByteArray Version1 = version("v1", 100);
+
+// The lines of a version that end within its first StartBytes bytes.
+static QByteArray startOf(const QByteArray &text)
+{
+    if (text.size() <= StartBytes)
+        return text;
+    return text.first(text.first(StartBytes).lastIndexOf('\n') + 1);
+}
 
 void ChangedWhileReadTest::init()
 {
@@ -83,27 +94,38 @@ QByteArray ChangedWhileReadTest::fileBytes() const
 
 void ChangedWhileReadTest::readsOneVersionOrReportsIt_data()
 {
+    QTest::addColumn<bool>("start");
     QTest::addColumn<int>("step");
     QTest::addColumn<Change>("change");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("keepsChanging");
 
     const qsizetype midLine = Version1.indexOf("A23;") + 6;
-    QTest::newRow("unchanged") << 3 << Change::None << QByteArray() << false;
+    QTest::newRow("unchanged") << false << 3 << Change::None << QByteArray() << false;
     QTest::newRow("shortened past the reader")
-            << 6 << Change::CutTo << QByteArray::number(midLine) << false;
+            << false << 6 << Change::CutTo << QByteArray::number(midLine) << false;
     QTest::newRow("shortened ahead of the reader")
-            << 2 << Change::CutTo << QByteArray::number(ChunkBytes * 7 + 5) << false;
-    QTest::newRow("rewritten, as long") << 4 << Change::WriteOver << version("v2", 100) << false;
-    QTest::newRow("rewritten, shorter") << 4 << Change::WriteOver << version("v2", 30) << false;
-    QTest::newRow("rewritten, longer") << 4 << Change::WriteOver << version("v2", 300) << false;
-    QTest::newRow("grown") << 4 << Change::Append << QByteArray("B;more\n") << false;
+            << false << 2 << Change::CutTo << QByteArray::number(ChunkBytes * 7 + 5) << false;
+    QTest::newRow("rewritten, as long")
+            << false << 4 << Change::WriteOver << version("v2", 100) << false;
+    QTest::newRow("rewritten, shorter")
+            << false << 4 << Change::WriteOver << version("v2", 30) << false;
+    QTest::newRow("rewritten, longer")
+            << false << 4 << Change::WriteOver << version("v2", 300) << false;
+    QTest::newRow("grown") << false << 4 << Change::Append << QByteArray("B;more\n") << false;
     QTest::newRow("growing at every step")
-            << 1 << Change::AppendAtEveryStep << QByteArray("B;more\n") << true;
+            << false << 1 << Change::AppendAtEveryStep << QByteArray("B;more\n") << true;
+    QTest::newRow("the start, rewritten")
+            << true << 4 << Change::WriteOver << version("v2", 300) << false;
+    QTest::newRow("the start, shortened past the reader")
+            << true << 6 << Change::CutTo << QByteArray::number(midLine) << false;
+    QTest::newRow("the start, growing at every step")
+            << true << 1 << Change::AppendAtEveryStep << QByteArray("B;more\n") << true;
 }
 
 void ChangedWhileReadTest::readsOneVersionOrReportsIt()
 {
+    QFETCH(bool, start);
     QFETCH(int, step);
     QFETCH(Change, change);
     QFETCH(QByteArray, bytes);
@@ -120,12 +142,15 @@ void ChangedWhileReadTest::readsOneVersionOrReportsIt()
                                   ChunkBytes};
 
     try {
-        const ByteBlock read = readDataFile(file, changingSteps);
+        const ByteBlock whole = start ? ByteBlock() : readDataFile(file, changingSteps);
+        const QByteArray text = start ? readDataFileStart(file, StartBytes, changingSteps).text
+                                      : QByteArray(whole.data(), qsizetype(whole.size()));
         QVERIFY(!keepsChanging);
-        const QByteArrayView text(read.data(), qsizetype(read.size()));
-        QVERIFY2(text == Version1 || text == fileBytes(),
-                 "not a version the file held: "
-                         + text.last(std::min<qsizetype>(text.size(), 60)).toByteArray());
+        const auto held = [&](const QByteArray &version) {
+            return text == (start ? startOf(version) : version);
+        };
+        QVERIFY2(held(Version1) || held(fileBytes()),
+                 "not a version the file held: " + text.right(60));
     } catch (const AppError &error) {
         QVERIFY(keepsChanging);
         QCOMPARE(error.message(), QStringLiteral("File %1 kept changing while it was read")

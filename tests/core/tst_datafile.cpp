@@ -31,6 +31,7 @@ private slots:
     void readsAShortListWithItsFirstLines();
     void reportsMoreLinesThanTheLimit();
     void stopsWhenNoLongerWanted();
+    void stopsInTheMiddleOfAWholeRead();
     void reportsTheDateInTheLocalesFormat_data();
     void reportsTheDateInTheLocalesFormat();
 
@@ -121,7 +122,7 @@ void DataFileTest::readsEachEncoding_data()
             << QStringList{"ERROR|Undefined Acronym"};
 }
 
-// The whole file, and its start.
+// The whole file, read at once and a few bytes at a time, and its start.
 void DataFileTest::readsEachEncoding()
 {
     QFETCH(QByteArray, bytes);
@@ -134,6 +135,7 @@ void DataFileTest::readsEachEncoding()
         return rows;
     };
     QCOMPARE(rowsOf(CellTable(LineList(readDataFile(file)))), rows);
+    QCOMPARE(rowsOf(CellTable(LineList(readDataFile(file, {[] { return false; }, 4})))), rows);
     QCOMPARE(rowsOf(CellTable(LineList(readDataFileStart(file, 1024).text))), rows);
 }
 
@@ -237,6 +239,20 @@ void DataFileTest::stopsWhenNoLongerWanted()
     reader.lookUp();
     const std::atomic<bool> stop = true;
     QCOMPARE(reader.allLines(stop).count(), 0);
+}
+
+// The reading asks before each chunk whether to stop; once told to, it reads nothing more and gives
+// nothing back.
+void DataFileTest::stopsInTheMiddleOfAWholeRead()
+{
+    const ReadOnlyFile file(writeFile("glosk.dat", QByteArray(64 * 100, '\n')));
+    int asked = 0;
+    const ReadSteps stopAtTheTenth{[&] { return ++asked == 10; }, 64};
+    QCOMPARE(readDataFile(file, stopAtTheTenth).size(), size_t(0));
+    QCOMPARE(asked, 10);
+    asked = 0;
+    QCOMPARE(readDataFileStart(file, 64 * 50, stopAtTheTenth).text, QByteArray());
+    QCOMPARE(asked, 10);
 }
 
 void DataFileTest::reportsTheDateInTheLocalesFormat_data()

@@ -1,8 +1,10 @@
+#include "core/search.h"
 #include "core/searchorder.h"
 
 #include <QTest>
 
 using Rows = QList<int>;
+using Key = std::optional<QByteArray>;
 
 class SearchOrderTest : public QObject
 {
@@ -13,6 +15,8 @@ private slots:
     void triesTheRowsAfterTheSelectedOneWrapping();
     void selectsTheFirstMatchTried_data();
     void selectsTheFirstMatchTried();
+    void searchesWithTheTextInTheCellsEncoding_data();
+    void searchesWithTheTextInTheCellsEncoding();
 };
 
 void SearchOrderTest::triesTheRowsAfterTheSelectedOneWrapping_data()
@@ -73,6 +77,33 @@ void SearchOrderTest::selectsTheFirstMatchTried()
         return -1;
     });
     QCOMPARE(row.value_or(-1), found);
+}
+
+// No acronym can begin with a text that holds a line's separator or end, or a character the cells'
+// encoding has no bytes for: the search finds nothing.
+void SearchOrderTest::searchesWithTheTextInTheCellsEncoding_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TextEncoding>("encoding");
+    QTest::addColumn<Key>("key");
+
+    using E = TextEncoding;
+    QTest::newRow("letters") << "NA" << E::Utf8 << Key("NA");
+    QTest::newRow("a blank") << "NA " << E::Windows1252 << Key("NA ");
+    QTest::newRow("accented, UTF-8") << "\u00C9T\u00C9" << E::Utf8 << Key("\xC3\x89T\xC3\x89");
+    QTest::newRow("accented, Windows-1252") << "\u00C9" << E::Windows1252 << Key("\xC9");
+    QTest::newRow("outside Windows-1252") << "\u03A9" << E::Windows1252 << Key();
+    QTest::newRow("a separator") << "NA;B" << E::Utf8 << Key();
+    QTest::newRow("a CR") << "NA\rB" << E::Utf8 << Key();
+    QTest::newRow("an LF") << "NA\nB" << E::Windows1252 << Key();
+}
+
+void SearchOrderTest::searchesWithTheTextInTheCellsEncoding()
+{
+    QFETCH(QString, text);
+    QFETCH(TextEncoding, encoding);
+    QFETCH(Key, key);
+    QCOMPARE(searchKey(text, encoding), key);
 }
 
 QTEST_GUILESS_MAIN(SearchOrderTest)

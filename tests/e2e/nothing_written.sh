@@ -1,8 +1,8 @@
 #!/bin/sh
-# Runs the built executable under strace through a start, a search, the help dialog and a close,
-# and checks that it opened nothing for writing and made, renamed or removed no file. Qt's and
-# fontconfig's own caches, the session's runtime folder that Qt makes sure of, and /dev/null do not
-# count.
+# Runs the built executable under strace through a start, a search, the help dialog and Ctrl+Q to
+# its own end, and checks that it opened nothing for writing and made, renamed or removed no file.
+# Qt's and fontconfig's own caches, the session's runtime folder that Qt makes sure of, and
+# /dev/null do not count.
 set -eu
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
@@ -21,8 +21,9 @@ xdotool mousemove $((X + 50)) $((Y + 18)) click 1
 dialog=$(wait_for_window '^Help$') || fail "the help dialog did not open"
 xdotool windowfocus --sync "$dialog"
 xdotool key Return
-xdotool windowclose "$window" 2>/dev/null || true
-sleep 0.5
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+q
+wait_until program_ended || fail "Glosk did not end after Ctrl+Q"
 stop_traced_program
 
 writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|truncate\(|rename|unlink|mkdir|link\(|linkat\(' "$folder/calls.log" |

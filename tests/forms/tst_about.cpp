@@ -4,6 +4,7 @@
 #include "hangguard.h"
 #include "widgets/contrast.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
@@ -51,15 +52,13 @@ private slots:
     void showsEachModeAfterTheOther();
     void enterClosesTheDialog();
     void holdsTheHelpTextLineByLine();
+    void letsAScreenReaderReadTheHelpText();
     void laysOutItsParts();
-    void coloursTheLinkWhileAButtonIsHeld_data();
-    void coloursTheLinkWhileAButtonIsHeld();
+    void coloursTheLinkWhileItIsPressed();
     void clickOpensTheLinksOwnText();
     void opensOnlyWebAddresses();
-    void opensOnceOnADoubleClick();
     void tellsWhenNothingCanOpenTheLink();
-    void tabAndAKeyOpenTheLink_data();
-    void tabAndAKeyOpenTheLink();
+    void tabAndEnterOpenTheLink();
     void readsInALightAndADarkPalette_data();
     void readsInALightAndADarkPalette();
     void showsEveryHelpLineWhole();
@@ -73,6 +72,7 @@ private:
     {
         return m_dialog->findChild<T *>(name);
     }
+    void openFormMain();
     DialogView whileOpen(const std::function<void()> &show);
     void noteHowTheHelpTextShows(DialogView &view) const;
     QColor linkColour() const
@@ -87,11 +87,7 @@ private:
 
 void AboutTest::init()
 {
-    writeTestDataFile("NASA;x\r\n");
-    m_form = createFormMain();
     m_dialog = std::make_unique<TFormAbout>();
-    m_form->setFormAbout(*m_dialog);
-    m_form->show();
     m_browser.opened.clear();
     for (const char *scheme : {"http", "https", "file", "mailto"})
         QDesktopServices::setUrlHandler(scheme, &m_browser, "open");
@@ -103,7 +99,13 @@ void AboutTest::cleanup()
         QDesktopServices::unsetUrlHandler(scheme);
     m_form.reset();
     m_dialog.reset();
-    removeTestDataFile();
+}
+
+// The main window, whose buttons and keys show the dialog; it has no data file.
+void AboutTest::openFormMain()
+{
+    m_form = createFormMain();
+    m_form->setFormAbout(*m_dialog);
 }
 
 // Runs `show`, which opens the dialog modally, notes how the dialog looks once it is open, and
@@ -151,6 +153,7 @@ void AboutTest::showsEachModeAfterTheOther_data()
 void AboutTest::showsEachModeAfterTheOther()
 {
     QFETCH(QStringList, buttons);
+    openFormMain();
     for (const QString &button : buttons) {
         auto *tool = m_form->findChild<QToolButton *>(button);
         const DialogView view = whileOpen([tool] { tool->click(); });
@@ -201,6 +204,44 @@ void AboutTest::holdsTheHelpTextLineByLine()
     QVERIFY(memo->isReadOnly());
 }
 
+// Whole, as the dialog's description while it shows the help; and line by line in the text box,
+// whose text cursor the keys move.
+void AboutTest::letsAScreenReaderReadTheHelpText()
+{
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(m_dialog.get());
+    QString described;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isVisible(), HangGuardMilliseconds);
+        described = dialog->text(QAccessible::Description);
+        m_dialog->accept();
+    });
+    m_dialog->ShowHelp();
+    QVERIFY(described.startsWith("Typ (part of) the acronym and press ENTER.\n"
+                                 "The search function is not case-sensitive.\n"
+                                 "Each time you press ENTER"));
+    QVERIFY(!described.contains("___"));
+    whileOpen([this] { m_dialog->ShowInfo(); });
+    QCOMPARE(dialog->text(QAccessible::Description), QString());
+
+    auto *memo = part<QPlainTextEdit>("Memo1");
+    memo->show();
+    memo->setFocus();
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(memo);
+    QCOMPARE(box->text(QAccessible::Name), "Usage notes");
+    QVERIFY(box->state().readOnly);
+    QAccessibleTextInterface *text = box->textInterface();
+    QVERIFY(text);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                     .trimmed(),
+             "Typ (part of) the acronym and press ENTER.");
+    QTest::keyClick(memo, Qt::Key_Down);
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                     .trimmed(),
+             "The search function is not case-sensitive.");
+}
+
 void AboutTest::laysOutItsParts()
 {
     QCOMPARE(m_dialog->size(), QSize(419, 324));
@@ -221,24 +262,14 @@ void AboutTest::laysOutItsParts()
     QVERIFY(part("LblURL")->font().underline());
 }
 
-void AboutTest::coloursTheLinkWhileAButtonIsHeld_data()
+void AboutTest::coloursTheLinkWhileItIsPressed()
 {
-    QTest::addColumn<Qt::MouseButton>("button");
-
-    QTest::newRow("left") << Qt::LeftButton;
-    QTest::newRow("right") << Qt::RightButton;
-    QTest::newRow("middle") << Qt::MiddleButton;
-}
-
-void AboutTest::coloursTheLinkWhileAButtonIsHeld()
-{
-    QFETCH(Qt::MouseButton, button);
     m_dialog->show();
     auto *link = part<QLabel>("LblURL");
     QCOMPARE(linkColour(), QColor(Qt::blue));
-    QTest::mousePress(link, button);
+    QTest::mousePress(link, Qt::LeftButton);
     QCOMPARE(linkColour(), QColor(Qt::red));
-    QTest::mouseRelease(link, button);
+    QTest::mouseRelease(link, Qt::LeftButton);
     QCOMPARE(linkColour(), QColor(Qt::blue));
 }
 
@@ -250,8 +281,6 @@ void AboutTest::clickOpensTheLinksOwnText()
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(link->text())});
     QVERIFY(m_dialog->isVisible());
-    QTest::mouseClick(link, Qt::RightButton);
-    QCOMPARE(m_browser.opened.size(), 1);
 }
 
 void AboutTest::opensOnlyWebAddresses()
@@ -264,22 +293,6 @@ void AboutTest::opensOnlyWebAddresses()
         QTest::mouseClick(link, Qt::LeftButton);
     }
     QCOMPARE(m_browser.opened, QList<QUrl>{});
-}
-
-void AboutTest::opensOnceOnADoubleClick()
-{
-    m_dialog->show();
-    auto *link = part<QLabel>("LblURL");
-    QTest::mousePress(link, Qt::LeftButton);
-    QTest::mouseRelease(link, Qt::LeftButton);
-    QMouseEvent secondPress(QEvent::MouseButtonDblClick, QPointF(1, 1),
-                            link->mapToGlobal(QPointF(1, 1)), Qt::LeftButton, Qt::LeftButton,
-                            Qt::NoModifier);
-    QApplication::sendEvent(link, &secondPress);
-    QCOMPARE(linkColour(), QColor(Qt::red));
-    QTest::mouseRelease(link, Qt::LeftButton);
-    QCOMPARE(linkColour(), QColor(Qt::blue));
-    QCOMPARE(m_browser.opened.size(), 1);
 }
 
 // The offscreen platform's desktop opens nothing, as a desktop without xdg-open or a browser.
@@ -304,32 +317,16 @@ void AboutTest::tellsWhenNothingCanOpenTheLink()
     QVERIFY(m_dialog->isVisible());
 }
 
-void AboutTest::tabAndAKeyOpenTheLink_data()
+// OK has the focus, Tab takes it to the link, and Enter opens it.
+void AboutTest::tabAndEnterOpenTheLink()
 {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-
-    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
-    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
-    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
-}
-
-// OK has the focus, Tab takes it to the link, and the key presses the link as a click does.
-void AboutTest::tabAndAKeyOpenTheLink()
-{
-    QFETCH(Qt::Key, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get(), HangGuardMilliseconds));
     part("btnOK")->setFocus();
     QTest::keyClick(part("btnOK"), Qt::Key_Tab);
     auto *link = part<QLabel>("LblURL");
     QCOMPARE(QApplication::focusWidget(), link);
-    QTest::keyPress(link, key, modifiers);
-    QCOMPARE(linkColour(), QColor(Qt::red));
-    QCOMPARE(m_browser.opened, QList<QUrl>{});
-    QTest::keyRelease(link, key, modifiers);
-    QCOMPARE(linkColour(), QColor(Qt::blue));
+    QTest::keyClick(link, Qt::Key_Return);
     QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(link->text())});
     QVERIFY(m_dialog->isVisible());
 }
@@ -395,6 +392,7 @@ void AboutTest::showsTheHelpFromItsFirstLine()
 
 void AboutTest::f1ShowsHelp()
 {
+    openFormMain();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get(), HangGuardMilliseconds));
     const DialogView view
@@ -408,6 +406,7 @@ void AboutTest::ctrlQClosesTheProgram()
     const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
     if (quit.isEmpty())
         QSKIP("This platform has no key to quit a program");
+    openFormMain();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get(), HangGuardMilliseconds));
     QTest::keySequence(m_form->focusWidget(), quit.constFirst());

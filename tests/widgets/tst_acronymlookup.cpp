@@ -136,7 +136,6 @@ void AcronymLookupTest::sendKeys(const QString &keys)
     for (const QString &name : keys.split(u',', Qt::SkipEmptyParts)) {
         const QKeyCombination key = QKeySequence(name.trimmed())[0];
         const QString text = name.trimmed().size() == 1 ? name.trimmed().toLower() : QString();
-        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
         QTest::sendKeyEvent(QTest::KeyAction::Press, QApplication::focusWidget(), key.key(), text,
                             key.keyboardModifiers());
         QTest::sendKeyEvent(QTest::KeyAction::Release, QApplication::focusWidget(), key.key(), text,

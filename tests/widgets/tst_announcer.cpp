@@ -1,0 +1,120 @@
+// What a screen reader is told of the rows that keys in the search box select, as Qt hands it on
+// to the screen reader: run with Qt's accessibility active (see accessibility.sh).
+
+#include "hangguard.h"
+#include "listreaders.h"
+#include "widgets/acronymlookup.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+// The name the announcer shows with, each time it shows as a notification.
+static QStringList announced;
+
+static void noteAnnouncements(QAccessibleEvent *event)
+{
+    QAccessibleInterface *shown = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && shown
+        && shown->role() == QAccessible::Notification)
+        announced << shown->text(QAccessible::Name);
+}
+
+class AnnouncerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void tellsTheRowAKeyInTheBoxSelects_data();
+    void tellsTheRowAKeyInTheBoxSelects();
+
+private:
+    void sendKeys(const QString &keys);
+
+    std::unique_ptr<AcronymLookup> m_lookup;
+};
+
+// Qt's accessibility turns active once it has reached the session's accessibility bus.
+void AnnouncerTest::initTestCase()
+{
+    QAccessible::installUpdateHandler(noteAnnouncements);
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), HangGuardMilliseconds);
+}
+
+void AnnouncerTest::cleanup()
+{
+    m_lookup.reset();
+    announced.clear();
+}
+
+// Keys as QKeySequence names them, separated by commas, each to whatever has the focus then.
+void AnnouncerTest::sendKeys(const QString &keys)
+{
+    for (const QString &name : keys.split(u',', Qt::SkipEmptyParts)) {
+        const QKeyCombination key = QKeySequence(name.trimmed())[0];
+        const QString text = name.trimmed().size() == 1 ? name.trimmed().toLower() : QString();
+        for (const auto action : {QTest::KeyAction::Press, QTest::KeyAction::Release})
+            QTest::sendKeyEvent(action, QApplication::focusWidget(), key.key(), text,
+                                key.keyboardModifiers());
+    }
+}
+
+void AnnouncerTest::tellsTheRowAKeyInTheBoxSelects_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("told");
+
+    const QString nato = "NATO North Atlantic Treaty Organization";
+    const QString nasa = "NASA National Aeronautics and Space Administration";
+    QTest::newRow("Enter") << "n, a, Return" << QStringList{nato};
+    QTest::newRow("Enter, nothing found") << "x, Return" << QStringList();
+    QTest::newRow("Enter, the selected row the only match") << "n, a, s, Return" << QStringList();
+    QTest::newRow("Down, then Up") << "Down, Up" << QStringList{nato, nasa};
+    QTest::newRow("Up on the first row") << "Up" << QStringList();
+    QTest::newRow("a row without an acronym") << "PgDown" << QStringList{"no acronym here"};
+    QTest::newRow("keys in the grid") << "Tab, Down, Down" << QStringList();
+    QTest::newRow("Enter while the rows load")
+            << "hold, n, a, Return, Down" << QStringList{nato, "UN United Nations"};
+}
+
+// Told once, while the focus stays in the box; keys in the grid, which tells of its own focus,
+// are not told again.
+void AnnouncerTest::tellsTheRowAKeyInTheBoxSelects()
+{
+    QFETCH(QString, keys);
+    QFETCH(QStringList, told);
+    const bool held = keys.startsWith("hold, ");
+    std::function<void()> readingSteps;
+    m_lookup = std::make_unique<AcronymLookup>();
+    m_lookup->loadRows(
+            std::make_unique<ListInMemory>("NASA;National Aeronautics and Space Administration\r\n"
+                                           "NATO;North Atlantic Treaty Organization\r\n"
+                                           "UN;United Nations\r\n"
+                                           ";no acronym here\r\n"),
+            [&](std::function<void()> steps) { readingSteps = std::move(steps); });
+    m_lookup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_lookup.get(), HangGuardMilliseconds));
+    m_lookup->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_lookup.get(), HangGuardMilliseconds));
+    QVERIFY(m_lookup->Edit1->hasFocus());
+    announced.clear();
+    QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
+    if (!held) {
+        readingSteps();
+        QVERIFY(rowsIn.wait(HangGuardMilliseconds));
+    }
+    sendKeys(held ? keys.mid(6) : keys);
+    if (held) {
+        readingSteps();
+        QVERIFY(rowsIn.wait(HangGuardMilliseconds));
+    }
+    QCOMPARE(announced, told);
+}
+
+QTEST_MAIN(AnnouncerTest)
+#include "tst_announcer.moc"
