@@ -23,6 +23,24 @@ configure_file(${GLOSK_PACKAGING}/glosk.metainfo.xml.in
 install(FILES ${GLOSK_GENERATED}/${GLOSK_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo
     COMPONENT Desktop)
 
+# The search service answers the desktop's search: the session bus starts it by the service file,
+# which names it by its installed path, so the file is written as it is installed; GNOME Shell and
+# KRunner find it by their own files.
+if(TARGET glosk-search)
+    set_target_properties(glosk-search PROPERTIES INSTALL_RPATH "")
+    install(TARGETS glosk-search RUNTIME DESTINATION ${GLOSK_SERVICE_FOLDER} COMPONENT Program)
+    install(FILES ${GLOSK_PACKAGING}/glosk-search-provider.ini
+        DESTINATION share/gnome-shell/search-providers COMPONENT Desktop)
+    configure_file(${GLOSK_PACKAGING}/glosk-krunner.desktop ${GLOSK_GENERATED}/glosk.desktop @ONLY)
+    install(FILES ${GLOSK_GENERATED}/glosk.desktop DESTINATION share/krunner/dbusplugins
+        COMPONENT Desktop)
+    install(CODE "
+        set(GLOSK_SERVICE_EXEC \"\${CMAKE_INSTALL_PREFIX}/${GLOSK_SERVICE_FOLDER}/glosk-search\")
+        configure_file(${GLOSK_PACKAGING}/example.glosk.Search.service.in
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/dbus-1/services/example.glosk.Search.service\"
+            @ONLY)" COMPONENT Desktop)
+endif()
+
 set(CPACK_PACKAGE_NAME glosk)
 set(CPACK_PACKAGE_VENDOR ${GLOSK_VENDOR})
 set(CPACK_PACKAGE_CONTACT "The Glosk developers <glosk@glosk.example>")

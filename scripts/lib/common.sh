@@ -8,7 +8,7 @@ build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev
 x_packages="xvfb dbus-daemon xdotool x11-utils imagemagick procps"
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
     desktop-file-utils dpkg-dev file lintian appstream at-spi2-core orca gsettings-desktop-schemas
-    dbus-bin"
+    dbus-bin libglib2.0-bin gnome-shell python3-dbusmock"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

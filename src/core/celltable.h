@@ -16,6 +16,8 @@ public:
     explicit CellTable(LineList lines);
 
     qsizetype count() const { return m_lines.count(); }
+    // A line without ";", whose cells read "ERROR" and "Undefined Acronym".
+    bool isErrorRow(qsizetype row) const { return !m_lines.holdsSeparator(row); }
     QByteArrayView acronymBytes(qsizetype row) const;
     QByteArrayView meaningBytes(qsizetype row) const;
     // Whether the acronym begins with the key, in place: see beginsWith(). The key holds no ";"

@@ -2,6 +2,8 @@
 
 #include "core/apperror.h"
 #include "core/datafilebytes.h"
+#include "core/gridlimits.h"
+#include "system/datafolders.h"
 
 #include <QFileInfo>
 
@@ -14,6 +16,15 @@ static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
                                            ";You can download this file\r\n"
                                            ";from the Korvalheim-site\r\n"
                                            ";(click the INFO button above)\r\n";
+
+DataFileReader::Settings DataFileReader::forProgram(const QString &executablePath)
+{
+    Settings settings;
+    settings.executablePath = executablePath;
+    settings.genericDataFolders = genericDataFolders();
+    settings.lineLimit = GridLineLimit;
+    return settings;
+}
 
 DataFileReader::DataFileReader(Settings settings) : m_settings(std::move(settings)) { }
 
@@ -49,4 +60,9 @@ LineList DataFileReader::allLines(const std::atomic<bool> &stop)
                                 + QString::number(m_settings.lineLimit) + QStringLiteral(" lines"),
                         m_file.path());
     return LineList(std::move(text), LineList::NoLimit, &stop);
+}
+
+std::optional<ReadOnlyFile::Version> DataFileReader::version() const
+{
+    return m_file.version();
 }

@@ -18,11 +18,18 @@ public:
         qsizetype firstLineCount = 256;
     };
 
+    // How the program reads the data file of its executable: found beside it, or else in the
+    // data folders of the user's and the system's, and at most as many lines as the grid holds.
+    static Settings forProgram(const QString &executablePath);
+
     explicit DataFileReader(Settings settings);
 
     DataFileLookUp lookUp() override;
     FirstLines firstLines() override;
     LineList allLines(const std::atomic<bool> &stop) override;
+
+    // The version of the file the look-up opened; nothing when it opened none.
+    std::optional<ReadOnlyFile::Version> version() const;
 
 private:
     Settings m_settings;

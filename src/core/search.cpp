@@ -5,6 +5,13 @@ static bool holdsLineByte(QByteArrayView key)
     return key.contains(';') || key.contains('\r') || key.contains('\n');
 }
 
+QString searchBoxText(QString typed)
+{
+    for (QChar &c : typed)
+        c = c.toUpper();
+    return typed;
+}
+
 std::optional<QByteArray> searchKey(const QString &searchText, TextEncoding encoding)
 {
     QByteArray key = encodeText(searchText, encoding);

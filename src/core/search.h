@@ -8,6 +8,10 @@
 
 #include <optional>
 
+// The text as the search box holds it, typed or pasted: each letter its capital, one character for
+// one.
+QString searchBoxText(QString typed);
+
 // The search text as bytes in the cells' encoding, to compare with cells in place; nothing when no
 // acronym can begin with it: a character of it has no such bytes, or it holds a ";" or a line end.
 std::optional<QByteArray> searchKey(const QString &searchText, TextEncoding encoding);

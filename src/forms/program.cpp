@@ -1,26 +1,15 @@
 #include "forms/program.h"
 
 #include "forms/main.h"
-#include "system/datafolders.h"
 #include "system/executablepath.h"
 #include "system/readingthread.h"
-#include "widgets/acronymlookup.h"
 #include "widgets/application.h"
 
 #include <cstdlib>
 
-DataFileReader::Settings dataFileReaderSettings(const QString &executablePath)
-{
-    DataFileReader::Settings settings;
-    settings.executablePath = executablePath;
-    settings.genericDataFolders = genericDataFolders();
-    settings.lineLimit = AcronymLookup::LineLimit;
-    return settings;
-}
-
 std::unique_ptr<ListReader> dataFileReader(const QString &executablePath)
 {
-    return std::make_unique<DataFileReader>(dataFileReaderSettings(executablePath));
+    return std::make_unique<DataFileReader>(DataFileReader::forProgram(executablePath));
 }
 
 // A read that the system still holds up (a network share, a disk waking up) when the window has

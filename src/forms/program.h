@@ -7,10 +7,6 @@
 
 class TFormMain;
 
-// How the program reads the data file of the executable: found beside it or else in the user's
-// or the system's data folders, at most as many lines as the grid holds.
-DataFileReader::Settings dataFileReaderSettings(const QString &executablePath);
-
 // The executable's data file, read as the program reads it.
 std::unique_ptr<ListReader> dataFileReader(const QString &executablePath);
 

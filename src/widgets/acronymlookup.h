@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gridlimits.h"
 #include "core/keysteps.h"
 #include "widgets/rowsloader.h"
 #include "widgets/stringgrid.h"
@@ -26,10 +27,7 @@ class AcronymLookup : public QWidget
 
 public:
     // Every row of the grid is this high.
-    static constexpr int RowHeight = 18;
-    // The most lines the grid shows: as many rows as it can count in its pixels. A list with more
-    // is an error.
-    static constexpr qsizetype LineLimit = StringGrid::maxRowCount(RowHeight);
+    static constexpr int RowHeight = GridRowHeight;
 
     explicit AcronymLookup(QWidget *parent = nullptr);
 

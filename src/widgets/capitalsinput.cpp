@@ -1,15 +1,10 @@
 #include "widgets/capitalsinput.h"
 
+#include "core/search.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-static QString capitals(QString text)
-{
-    for (QChar &c : text)
-        c = c.toUpper();
-    return text;
-}
 
 CapitalsInput::CapitalsInput(QLineEdit *edit) : QValidator(edit)
 {
@@ -19,7 +14,7 @@ CapitalsInput::CapitalsInput(QLineEdit *edit) : QValidator(edit)
 
 QValidator::State CapitalsInput::validate(QString &input, int &) const
 {
-    input = capitals(input);
+    input = searchBoxText(input);
     return Acceptable;
 }
 
@@ -29,7 +24,7 @@ bool CapitalsInput::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
-    const QString text = capitals(key->text());
+    const QString text = searchBoxText(key->text());
     if (text == key->text())
         return false;
     QKeyEvent capital(QEvent::KeyPress, key->key(), key->modifiers(), key->nativeScanCode(),

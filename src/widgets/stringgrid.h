@@ -4,8 +4,6 @@
 
 #include <QTableView>
 
-#include <limits>
-
 class StringGridModel;
 
 // A grid of strings in two columns, one row per acronym, with fixed row heights and column
@@ -19,11 +17,6 @@ public:
 
     // The rows shown, at least one. A new grid has 5 empty rows.
     int rowCount() const;
-    // The most rows of a height whose total height the view can count in its pixels.
-    static constexpr int maxRowCount(int rowHeight)
-    {
-        return std::numeric_limits<int>::max() / rowHeight;
-    }
     // Every row is this high.
     void setRowHeight(int height);
 

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the build into a scratch DESTDIR as under /usr and checks the layout: the program alone
-# in bin/, the sample in share/glosk/, a desktop entry and AppStream metadata that validate, and
-# the manual page. The installed program, given the scratch share/ as the system's data folder,
-# reads the sample there.
+# in bin/, the sample in share/glosk/, a desktop entry and AppStream metadata that validate, the
+# manual page, and the search service in libexec/glosk/ with the files that the session bus, GNOME
+# Shell and KRunner find it by. The installed program, given the scratch share/ as the system's
+# data folder, reads the sample there.
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
@@ -14,9 +15,14 @@ usr="$destdir/usr"
 [ -f "$usr/bin/glosk" ] && [ ! -L "$usr/bin/glosk" ] || fail "bin/glosk is not the program itself"
 [ "$(ls "$usr/bin")" = glosk ] || fail "bin/ holds more than the program: $(ls "$usr/bin")"
 for file in share/glosk/glosk.dat share/icons/hicolor/scalable/apps/glosk.svg \
-    share/man/man1/glosk.1.gz share/doc/glosk/copyright share/doc/glosk/changelog.gz; do
+    share/man/man1/glosk.1.gz share/doc/glosk/copyright share/doc/glosk/changelog.gz \
+    libexec/glosk/glosk-search share/gnome-shell/search-providers/glosk-search-provider.ini \
+    share/krunner/dbusplugins/glosk.desktop; do
     [ -f "$usr/$file" ] || fail "$file is missing"
 done
+service=$usr/share/dbus-1/services/example.glosk.Search.service
+grep -q -x 'Exec=/usr/libexec/glosk/glosk-search' "$service" ||
+    fail "the session bus would not start the installed search service: $(cat "$service")"
 desktop-file-validate "$usr/share/applications/glosk.desktop" ||
     fail "the desktop entry does not validate"
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml ||

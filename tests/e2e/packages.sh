@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the Debian package and the portable archive and checks them: lintian passes the package,
-# which holds the program and its sample and depends on what Glosk loads, and on no one Qt
-# release. Unpacked into a scratch folder, its program reads the sample, and a list in the user's
+# which holds the program, its sample and its search service, and depends on what Glosk loads, and
+# on no one Qt release. Unpacked into a scratch folder, its program reads the sample, and a list in the user's
 # data folder before it. The program unpacked from the archive reads its sample last: after a list
 # in the user's data folder, and that after a list beside the program.
 set -eu
@@ -17,11 +17,15 @@ deb=$(ls "$out"/glosk_*.deb)
 lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian finds fault with the package"
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/glosk ./usr/share/glosk/glosk.dat ./usr/share/applications/glosk.desktop \
-    ./usr/share/icons/hicolor/scalable/apps/glosk.svg ./usr/share/man/man1/glosk.1.gz; do
+    ./usr/share/icons/hicolor/scalable/apps/glosk.svg ./usr/share/man/man1/glosk.1.gz \
+    ./usr/libexec/glosk/glosk-search ./usr/share/dbus-1/services/example.glosk.Search.service \
+    ./usr/share/gnome-shell/search-providers/glosk-search-provider.ini \
+    ./usr/share/krunner/dbusplugins/glosk.desktop; do
     echo "$contents" | grep -q -F " $path" || fail "the package lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6svg6 fonts-liberation; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6dbus6 qt6-qpa-plugins libqt6svg6 \
+    fonts-liberation; do
     echo "$depends" | grep -q "$package" || fail "the package does not depend on $package: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

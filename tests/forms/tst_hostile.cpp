@@ -1,9 +1,9 @@
 // Data files that are not what Glosk expects: each either loads as the rules say or ends in an
 // error box, and never crashes or hangs the start.
 
+#include "core/gridlimits.h"
 #include "fixtures.h"
 #include "forms/main.h"
-#include "widgets/acronymlookup.h"
 #include "widgets/application.h"
 #include "widgets/stringgrid.h"
 
@@ -109,9 +109,8 @@ void HostileTest::loadsOrReports()
     QCOMPARE((QStringList{grid->cell(0, 0), grid->cell(1, 0)}), firstRow);
     QCOMPARE((QStringList{grid->cell(0, rows - 1), grid->cell(1, rows - 1)}), lastRow);
     const QStringList expectedBoxes
-            = error.isEmpty()
-                      ? QStringList{}
-                      : QStringList{error.arg(testDataFilePath()).arg(AcronymLookup::LineLimit)};
+            = error.isEmpty() ? QStringList{}
+                              : QStringList{error.arg(testDataFilePath()).arg(GridLineLimit)};
     QCOMPARE(errorBoxes, expectedBoxes);
 }
 

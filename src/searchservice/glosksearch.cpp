@@ -1,0 +1,40 @@
+// glosk-search: Glosk's answers in the desktop's own search. The session bus starts it when GNOME
+// Shell or KRunner first asks; it ends a minute after the last search.
+
+#include "core/datafilereader.h"
+#include "searchservice/krunnerprovider.h"
+#include "searchservice/searchservice.h"
+#include "searchservice/shellsearchprovider.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDir>
+
+#include <cstdio>
+
+static const QString ServiceName = QStringLiteral("example.glosk.Search");
+static const QString ObjectPath = QStringLiteral("/example/glosk/Search");
+
+// The installed program, whose list the searches are answered from.
+static QString programPath()
+{
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                                   .filePath(QStringLiteral(GLOSK_PROGRAM_FROM_SERVICE)));
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString program = programPath();
+    SearchService service(DataFileReader::forProgram(program), program);
+    new ShellSearchProvider(&service);
+    new KRunnerProvider(&service);
+    QObject::connect(&service, &SearchService::idle, &app, &QCoreApplication::quit);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerObject(ObjectPath, &service) || !bus.registerService(ServiceName)) {
+        std::fprintf(stderr, "glosk-search: cannot offer %s on the session bus\n",
+                     qPrintable(ServiceName));
+        return 1;
+    }
+    return app.exec();
+}

@@ -1,0 +1,77 @@
+#include "searchservice/krunnerprovider.h"
+
+#include "core/search.h"
+#include "searchservice/searchservice.h"
+
+#include <QDBusMetaType>
+
+QDBusArgument &operator<<(QDBusArgument &argument, const RemoteMatch &match)
+{
+    argument.beginStructure();
+    argument << match.id << match.text << match.iconName << match.type << match.relevance
+             << match.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, RemoteMatch &match)
+{
+    argument.beginStructure();
+    argument >> match.id >> match.text >> match.iconName >> match.type >> match.relevance
+            >> match.properties;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument &operator<<(QDBusArgument &argument, const RemoteAction &action)
+{
+    argument.beginStructure();
+    argument << action.id << action.text << action.iconName;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, RemoteAction &action)
+{
+    argument.beginStructure();
+    argument >> action.id >> action.text >> action.iconName;
+    argument.endStructure();
+    return argument;
+}
+
+KRunnerProvider::KRunnerProvider(SearchService *service)
+    : QDBusAbstractAdaptor(service), m_service(*service)
+{
+    qDBusRegisterMetaType<RemoteMatch>();
+    qDBusRegisterMetaType<QList<RemoteMatch>>();
+    qDBusRegisterMetaType<RemoteAction>();
+    qDBusRegisterMetaType<QList<RemoteAction>>();
+}
+
+QList<RemoteAction> KRunnerProvider::Actions()
+{
+    return {};
+}
+
+// An acronym that is the whole query is an exact match, and comes first; one that only begins
+// with it is a possible one.
+QList<RemoteMatch> KRunnerProvider::Match(const QString &query)
+{
+    QList<RemoteMatch> matches;
+    const QString typed = searchBoxText(query);
+    for (const AcronymMatch &found : m_service.find(query)) {
+        const bool exact = searchBoxText(found.acronym) == typed;
+        matches.append({QString::number(found.row),
+                        found.acronym,
+                        QStringLiteral("glosk"),
+                        exact ? ExactMatch : PossibleMatch,
+                        exact ? 1.0 : 0.5,
+                        {{QStringLiteral("subtext"), found.meaning}}});
+    }
+    return matches;
+}
+
+void KRunnerProvider::Run(const QString &, const QString &)
+{
+    m_service.startProgram();
+}

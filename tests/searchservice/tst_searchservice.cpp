@@ -1,0 +1,86 @@
+// The search service as the desktop's search uses it: the rows a search is given, each row's
+// cells, the program started, and the service idle once nothing has asked for a while.
+
+#include "hangguard.h"
+#include "searchservice/searchservice.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+class SearchServiceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void findsRowsAndTheirCells();
+    void startsTheProgram();
+    void isIdleOnceNothingAsks();
+
+private:
+    DataFileReader::Settings listSettings() const;
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void SearchServiceTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QFile list(m_folder->filePath("glosk.dat"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("NASA;National Aeronautics and Space Administration\r\n"
+               "NATO;North Atlantic Treaty Organization\r\n"
+               "UN;United Nations\r\n");
+}
+
+DataFileReader::Settings SearchServiceTest::listSettings() const
+{
+    DataFileReader::Settings settings;
+    settings.executablePath = m_folder->filePath("glosk");
+    return settings;
+}
+
+void SearchServiceTest::findsRowsAndTheirCells()
+{
+    SearchService service(listSettings(), QString());
+    const QList<AcronymMatch> found = service.find("nat");
+    QCOMPARE(found, (QList<AcronymMatch>{{1, "NATO", "North Atlantic Treaty Organization"}}));
+    QCOMPARE(service.found(1), found[0]);
+    QCOMPARE(service.found(2), (AcronymMatch{2, "UN", "United Nations"}));
+    QCOMPARE(service.found(3), std::nullopt);
+    QCOMPARE(service.found(-1), std::nullopt);
+}
+
+// The program is started on its own, without arguments: here a script that notes that it ran.
+void SearchServiceTest::startsTheProgram()
+{
+    const QString ran = m_folder->filePath("ran");
+    const QString program = m_folder->filePath("program");
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$#\" >" + QFile::encodeName(ran) + ".part && mv "
+                 + QFile::encodeName(ran) + ".part " + QFile::encodeName(ran) + "\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    SearchService service(listSettings(), program);
+    QVERIFY(service.startProgram());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), HangGuardMilliseconds);
+    QFile arguments(ran);
+    QVERIFY(arguments.open(QIODevice::ReadOnly));
+    QCOMPARE(arguments.readAll().trimmed(), "0");
+}
+
+void SearchServiceTest::isIdleOnceNothingAsks()
+{
+    SearchService service(listSettings(), QString(), 50ms);
+    QSignalSpy idle(&service, &SearchService::idle);
+    service.find("na");
+    QVERIFY(idle.wait(HangGuardMilliseconds));
+}
+
+QTEST_GUILESS_MAIN(SearchServiceTest)
+#include "tst_searchservice.moc"
