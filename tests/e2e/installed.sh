@@ -23,8 +23,9 @@ done
 service=$usr/share/dbus-1/services/example.glosk.Search.service
 grep -q -x 'Exec=/usr/libexec/glosk/glosk-search' "$service" ||
     fail "the session bus would not start the installed search service: $(cat "$service")"
-desktop-file-validate "$usr/share/applications/glosk.desktop" ||
-    fail "the desktop entry does not validate"
+for entry in applications/glosk.desktop krunner/dbusplugins/glosk.desktop; do
+    desktop-file-validate "$usr/share/$entry" || fail "$entry does not validate"
+done
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml ||
     fail "the AppStream metadata does not validate"
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' \
