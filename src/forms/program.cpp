@@ -3,6 +3,7 @@
 #include "forms/main.h"
 #include "system/executablepath.h"
 #include "system/readingthread.h"
+#include "system/runningmark.h"
 #include "widgets/application.h"
 
 #include <cstdlib>
@@ -16,6 +17,7 @@ std::unique_ptr<ListReader> dataFileReader(const QString &executablePath)
 // closed is not waited for: the program writes nothing, so it ends at once.
 int runGlosk(int &argc, char **argv, const std::function<void(TFormMain &)> &beforeShow)
 {
+    const RunningMark running;
     Application app(argc, argv);
     const int code = [&] {
         TFormMain FormMain(dataFileReader(executableFilePath(argv[0])));
