@@ -1,5 +1,6 @@
 #include "widgets/acronymlookup.h"
 
+#include "core/gridlimits.h"
 #include "core/search.h"
 #include "core/searchorder.h"
 #include "widgets/announcer.h"
@@ -58,7 +59,7 @@ void AcronymLookup::setUpParts()
     SG->verticalHeader()->setVisible(false);
     SG->setColumnWidth(0, AcronymColumnWidth);
     SG->setColumnWidth(1, MeaningColumnWidth);
-    SG->setRowHeight(RowHeight);
+    SG->setRowHeight(GridRowHeight);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

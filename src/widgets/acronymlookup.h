@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/gridlimits.h"
 #include "core/keysteps.h"
 #include "widgets/rowsloader.h"
 #include "widgets/stringgrid.h"
@@ -26,9 +25,6 @@ class AcronymLookup : public QWidget
     Q_OBJECT
 
 public:
-    // Every row of the grid is this high.
-    static constexpr int RowHeight = GridRowHeight;
-
     explicit AcronymLookup(QWidget *parent = nullptr);
 
     // The panel that holds the search box, the box, and the grid.

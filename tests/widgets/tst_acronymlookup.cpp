@@ -2,6 +2,8 @@
 // the keys that move the selection, where keys take the focus, and keys pressed while the rows
 // load.
 
+#include "core/gridlimits.h"
+#include "focuskeys.h"
 #include "hangguard.h"
 #include "listreaders.h"
 #include "numberedlines.h"
@@ -72,7 +74,6 @@ private:
     void openLookupWithTheRowsHeldBack(const QByteArray &list);
     void letTheRowsIn();
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void sendKeys(const QString &keys);
     void type(const QString &text);
     Outcome outcomeOf(const QString &sequence, bool rowsHeldBack);
     void sendToTheWindow(const QString &step);
@@ -127,19 +128,6 @@ void AcronymLookupTest::type(const QString &text)
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(m_edit, &press);
-    }
-}
-
-// Keys as QKeySequence names them, separated by commas, each to whatever has the focus then.
-void AcronymLookupTest::sendKeys(const QString &keys)
-{
-    for (const QString &name : keys.split(u',', Qt::SkipEmptyParts)) {
-        const QKeyCombination key = QKeySequence(name.trimmed())[0];
-        const QString text = name.trimmed().size() == 1 ? name.trimmed().toLower() : QString();
-        QTest::sendKeyEvent(QTest::KeyAction::Press, QApplication::focusWidget(), key.key(), text,
-                            key.keyboardModifiers());
-        QTest::sendKeyEvent(QTest::KeyAction::Release, QApplication::focusWidget(), key.key(), text,
-                            key.keyboardModifiers());
     }
 }
 
@@ -317,7 +305,7 @@ void AcronymLookupTest::typingInTheGridGoesToTheSearchBox()
 {
     openLookup("NASA;a\r\nUN;b\r\nNATO;c\r\n");
     m_grid->setFocus();
-    sendKeys("n, a");
+    sendKeysToTheFocus("n, a");
     QCOMPARE(m_edit->text(), "NA");
     QVERIFY(m_edit->hasFocus());
     QCOMPARE(m_grid->selectedRow(), 0);
@@ -396,7 +384,7 @@ void AcronymLookupTest::keysTakeTheFocusToTheSearchBox()
     openLookup("NASA;a\r\nUN;b\r\n");
     type("xm");
     m_lookup->findChild<QWidget *>(focus)->setFocus();
-    sendKeys(keys);
+    sendKeysToTheFocus(keys);
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
     QCOMPARE(m_edit->text(), textAfter);
 }
@@ -480,7 +468,7 @@ void AcronymLookupTest::typingActsAtOnceWhileTheRowsLoad()
 // At the place of a row as the grid shows it.
 void AcronymLookupTest::clickRow(int row, Qt::MouseButton button, bool twice)
 {
-    const int rowHeight = AcronymLookup::RowHeight;
+    const int rowHeight = GridRowHeight;
     const QPoint inGrid(m_grid->columnWidth(0) + 20, row * rowHeight + rowHeight / 2);
     const QPoint place = m_grid->viewport()->mapTo(m_lookup.get(), inGrid);
     if (twice)

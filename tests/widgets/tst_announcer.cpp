@@ -1,6 +1,7 @@
 // What a screen reader is told of the rows that keys in the search box select, as Qt hands it on
 // to the screen reader: run with Qt's accessibility active (see accessibility.sh).
 
+#include "focuskeys.h"
 #include "hangguard.h"
 #include "listreaders.h"
 #include "widgets/acronymlookup.h"
@@ -34,8 +35,6 @@ private slots:
     void tellsTheRowAKeyInTheBoxSelects();
 
 private:
-    void sendKeys(const QString &keys);
-
     std::unique_ptr<AcronymLookup> m_lookup;
 };
 
@@ -50,18 +49,6 @@ void AnnouncerTest::cleanup()
 {
     m_lookup.reset();
     announced.clear();
-}
-
-// Keys as QKeySequence names them, separated by commas, each to whatever has the focus then.
-void AnnouncerTest::sendKeys(const QString &keys)
-{
-    for (const QString &name : keys.split(u',', Qt::SkipEmptyParts)) {
-        const QKeyCombination key = QKeySequence(name.trimmed())[0];
-        const QString text = name.trimmed().size() == 1 ? name.trimmed().toLower() : QString();
-        for (const auto action : {QTest::KeyAction::Press, QTest::KeyAction::Release})
-            QTest::sendKeyEvent(action, QApplication::focusWidget(), key.key(), text,
-                                key.keyboardModifiers());
-    }
 }
 
 void AnnouncerTest::tellsTheRowAKeyInTheBoxSelects_data()
@@ -108,7 +95,7 @@ void AnnouncerTest::tellsTheRowAKeyInTheBoxSelects()
         readingSteps();
         QVERIFY(rowsIn.wait(HangGuardMilliseconds));
     }
-    sendKeys(held ? keys.mid(6) : keys);
+    sendKeysToTheFocus(held ? keys.mid(6) : keys);
     if (held) {
         readingSteps();
         QVERIFY(rowsIn.wait(HangGuardMilliseconds));
