@@ -29,15 +29,19 @@ install(FILES ${GLOSK_GENERATED}/${GLOSK_APPSTREAM_ID}.metainfo.xml DESTINATION 
 if(TARGET glosk-search)
     set_target_properties(glosk-search PROPERTIES INSTALL_RPATH "")
     install(TARGETS glosk-search RUNTIME DESTINATION ${GLOSK_SERVICE_FOLDER} COMPONENT Program)
-    install(FILES ${GLOSK_PACKAGING}/glosk-search-provider.ini
+    configure_file(${GLOSK_PACKAGING}/glosk-search-provider.ini.in
+        ${GLOSK_GENERATED}/glosk-search-provider.ini @ONLY)
+    install(FILES ${GLOSK_GENERATED}/glosk-search-provider.ini
         DESTINATION share/gnome-shell/search-providers COMPONENT Desktop)
-    configure_file(${GLOSK_PACKAGING}/glosk-krunner.desktop ${GLOSK_GENERATED}/glosk.desktop @ONLY)
+    configure_file(${GLOSK_PACKAGING}/glosk-krunner.desktop.in ${GLOSK_GENERATED}/glosk.desktop
+        @ONLY)
     install(FILES ${GLOSK_GENERATED}/glosk.desktop DESTINATION share/krunner/dbusplugins
         COMPONENT Desktop)
     install(CODE "
+        set(GLOSK_SEARCH_BUS_NAME ${GLOSK_SEARCH_BUS_NAME})
         set(GLOSK_SERVICE_EXEC \"\${CMAKE_INSTALL_PREFIX}/${GLOSK_SERVICE_FOLDER}/glosk-search\")
-        configure_file(${GLOSK_PACKAGING}/example.glosk.Search.service.in
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/dbus-1/services/example.glosk.Search.service\"
+        configure_file(${GLOSK_PACKAGING}/searchservice.service.in
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/dbus-1/services/${GLOSK_SEARCH_BUS_NAME}.service\"
             @ONLY)" COMPONENT Desktop)
 endif()
 

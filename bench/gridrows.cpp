@@ -1,7 +1,8 @@
 #include "gridrows.h"
 
 #include "core/datafilereader.h"
-#include "widgets/rowsloader.h"
+#include "core/rowsloading.h"
+#include "widgets/stringgrid.h"
 
 #include <QEventLoop>
 
@@ -19,9 +20,10 @@ void readHere(std::function<void()> steps)
 
 void loadAllRows(StringGrid &grid, std::unique_ptr<ListReader> reader)
 {
-    RowsLoader loader(grid, std::move(reader), readHere);
+    RowsLoading loading(std::move(reader), readHere);
+    grid.showRowsOf(loading);
     QEventLoop rowsIn;
-    QObject::connect(&loader, &RowsLoader::rowsIn, &rowsIn, &QEventLoop::quit);
-    loader.start();
+    QObject::connect(&loading, &RowsLoading::rowsIn, &rowsIn, &QEventLoop::quit);
+    loading.start();
     rowsIn.exec();
 }

@@ -41,8 +41,8 @@ int main(int argc, char *argv[])
     // Making the interface asks the bus for the service, which starts it.
     QElapsedTimer clock;
     clock.start();
-    QDBusInterface provider(QStringLiteral("example.glosk.Search"),
-                            QStringLiteral("/example/glosk/Search"),
+    QDBusInterface provider(QStringLiteral(GLOSK_SEARCH_BUS_NAME),
+                            QStringLiteral(GLOSK_SEARCH_OBJECT_PATH),
                             QStringLiteral("org.gnome.Shell.SearchProvider2"));
     search(provider, arguments[2]);
     std::printf("first %.1f\n", double(clock.nsecsElapsed()) / 1e6);

@@ -5,6 +5,7 @@
 //   longest-stretch <ms> <ms from rows in to the stretch's end>
 // bench/stretch runs it with a list of millions of lines.
 
+#include "formmainwatch.h"
 #include "forms/main.h"
 #include "forms/program.h"
 
@@ -63,10 +64,16 @@ private:
 
 } // namespace
 
-int main(int argc, char *argv[])
+static void watchFormMain()
 {
-    return runGlosk(argc, argv, [](TFormMain &form) {
+    new FormMainWatch([](TFormMain &form) {
         auto *watch = new StretchWatch(&form);
         QObject::connect(&form, &TFormMain::dataFileRead, watch, &StretchWatch::rowsIn);
     });
+}
+Q_COREAPP_STARTUP_FUNCTION(watchFormMain)
+
+int main(int argc, char *argv[])
+{
+    return runGlosk(argc, argv);
 }

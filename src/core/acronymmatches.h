@@ -5,18 +5,20 @@
 #include <QList>
 #include <QString>
 
-// A row whose acronym begins with a search text, and its cells as the grid shows them.
+// A row that a search from the desktop matched, and its cells as the grid shows them.
 struct AcronymMatch
 {
     qsizetype row;
     QString acronym;
     QString meaning;
+    // The acronym is the whole search text.
+    bool whole = false;
 
     bool operator==(const AcronymMatch &) const = default;
 };
 
-// The first `most` rows, in the list's order, whose acronym begins with the text by the search
-// box's rules: the text as the box holds it, each letter its capital, and the letters a to z of
-// the acronym taken as capitals. Error rows (lines without ";") are never matched, and a text
-// that is empty or blank, or that no acronym can begin with, matches nothing.
+// The rows a search from the desktop is given: those that the text matches by the search box's
+// rule (AcronymSearch), in the list's order, but for three differences that suit a desktop's list
+// of answers. Error rows are never given: their "ERROR" is no acronym of the list's. A blank text
+// matches nothing: the desktop asks as soon as a word is begun. At most `most` rows are given.
 QList<AcronymMatch> acronymMatches(const CellTable &cells, const QString &text, qsizetype most);

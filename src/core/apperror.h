@@ -27,3 +27,7 @@ AppError fileError(const QString &message, const QString &path);
 // The error box's text for a message: the message with a "." appended, unless it is empty or its
 // last character's code is not above that of ".".
 QString errorBoxText(const QString &message);
+
+// What an error says: an AppError's message, another error's own text, or that the error is
+// unknown.
+QString messageOf(const std::exception_ptr &error);

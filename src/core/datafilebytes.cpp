@@ -2,6 +2,7 @@
 
 #include "core/apperror.h"
 #include "core/textencoding.h"
+#include "system/hugepages.h"
 
 #include <algorithm>
 #include <cstring>

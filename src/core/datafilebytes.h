@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/hugepages.h"
+#include "system/byteblock.h"
 #include "system/readonlyfile.h"
 
 #include <QByteArray>

@@ -69,7 +69,8 @@ QString findDataFile(const QString &fileName, const QStringList &folders)
     return {};
 }
 
-// Qt reads a last-write time of exactly 0, 1 January 1970 00:00 UTC, as no time at all.
+// Qt (seen with 6.4) reads a last-write time of exactly 0, 1 January 1970 00:00 UTC, as no time
+// at all.
 static QDateTime lastWrittenAt(const QString &path)
 {
     const QDateTime lastWritten = QFileInfo(path).lastModified();

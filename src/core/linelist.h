@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/textencoding.h"
-#include "system/hugepages.h"
+#include "system/byteblock.h"
 
 #include <QByteArrayView>
 

@@ -3,6 +3,7 @@
 #include "forms/about.h"
 #include "forms/icons.h"
 #include "ui_main.h"
+#include "widgets/application.h"
 #include "widgets/fonts.h"
 #include "widgets/placement.h"
 
@@ -28,10 +29,11 @@ TFormMain::TFormMain(std::unique_ptr<ListReader> reader, QWidget *parent)
 TFormMain::~TFormMain() = default;
 
 // The status bar reports on the list once it is looked up; its rows go into the grid as they are
-// read.
+// read, and an error that keeps them out shows in the application's error box.
 void TFormMain::FormCreate(std::unique_ptr<ListReader> reader)
 {
     connect(ui->Lookup, &AcronymLookup::lookedUp, this, &TFormMain::LoadDataFile);
+    connect(ui->Lookup, &AcronymLookup::loadFailed, this, &showErrorBox);
     ui->Lookup->loadRows(std::move(reader));
 }
 
@@ -64,11 +66,6 @@ void TFormMain::addKeyShortcuts()
     help->setShortcut(QKeySequence::HelpContents);
     connect(help, &QAction::triggered, this, &TFormMain::btnHelpClick);
     addActions({quit, help});
-}
-
-void TFormMain::setFormAbout(TFormAbout &dialog)
-{
-    m_formAbout = &dialog;
 }
 
 // The dialog belongs to the main window, so that window managers keep it over that window. It is

@@ -24,10 +24,6 @@ public:
     explicit TFormMain(std::unique_ptr<ListReader> reader, QWidget *parent = nullptr);
     ~TFormMain() override;
 
-    // The dialog that the Info and Help buttons and F1 show; without one given, they show one of
-    // the window's own, made the first time it is needed.
-    void setFormAbout(TFormAbout &dialog);
-
 signals:
     // The list's rows are in, or it is missing, or its error has been shown; the keys that waited
     // for the rows have acted.

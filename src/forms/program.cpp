@@ -13,19 +13,22 @@ std::unique_ptr<ListReader> dataFileReader(const QString &executablePath)
     return std::make_unique<DataFileReader>(DataFileReader::forProgram(executablePath));
 }
 
-// A read that the system still holds up (a network share, a disk waking up) when the window has
-// closed is not waited for: the program writes nothing, so it ends at once.
-int runGlosk(int &argc, char **argv, const std::function<void(TFormMain &)> &beforeShow)
+static int runApplication(int &argc, char **argv)
+{
+    Application app(argc, argv);
+    TFormMain FormMain(dataFileReader(executableFilePath(argv[0])));
+    FormMain.show();
+    return app.exec();
+}
+
+// The application object ends first, whatever the reading thread is doing: its end hands what the
+// user copied over to the desktop's clipboard manager. A read that the system still holds up then
+// (a network share, a disk waking up) is not waited for: the program writes nothing, so it ends at
+// once.
+int runGlosk(int &argc, char **argv)
 {
     const RunningMark running;
-    Application app(argc, argv);
-    const int code = [&] {
-        TFormMain FormMain(dataFileReader(executableFilePath(argv[0])));
-        if (beforeShow)
-            beforeShow(FormMain);
-        FormMain.show();
-        return app.exec();
-    }();
+    const int code = runApplication(argc, argv);
     if (isReadingThreadRunning())
         std::_Exit(code);
     return code;

@@ -12,8 +12,8 @@
 
 #include <cstdio>
 
-static const QString ServiceName = QStringLiteral("example.glosk.Search");
-static const QString ObjectPath = QStringLiteral("/example/glosk/Search");
+static const QString ServiceName = QStringLiteral(GLOSK_SEARCH_BUS_NAME);
+static const QString ObjectPath = QStringLiteral(GLOSK_SEARCH_OBJECT_PATH);
 
 // The installed program, whose list the searches are answered from.
 static QString programPath()

@@ -1,6 +1,5 @@
 #include "searchservice/krunnerprovider.h"
 
-#include "core/search.h"
 #include "searchservice/searchservice.h"
 
 #include <QDBusMetaType>
@@ -58,9 +57,8 @@ QList<RemoteAction> KRunnerProvider::Actions()
 QList<RemoteMatch> KRunnerProvider::Match(const QString &query)
 {
     QList<RemoteMatch> matches;
-    const QString typed = searchBoxText(query);
     for (const AcronymMatch &found : m_service.find(query)) {
-        const bool exact = searchBoxText(found.acronym) == typed;
+        const bool exact = found.whole;
         matches.append({QString::number(found.row),
                         found.acronym,
                         QStringLiteral("glosk"),

@@ -26,19 +26,34 @@ QList<AcronymMatch> SearchService::find(const QString &text)
     return m_lastFound;
 }
 
-// Rows the last search found are answered from it, as a search asks for them just after; others
-// from the list as it is now.
-std::optional<AcronymMatch> SearchService::found(qsizetype row)
+QList<std::optional<AcronymMatch>> SearchService::found(const QList<qsizetype> &rows)
 {
     called();
+    QList<std::optional<AcronymMatch>> answers;
+    answers.reserve(rows.size());
+    const CellTable *cells = nullptr;
+    for (const qsizetype row : rows) {
+        if (const std::optional<AcronymMatch> last = lastFound(row)) {
+            answers.append(last);
+            continue;
+        }
+        if (!cells && row >= 0)
+            cells = &m_list.cells();
+        if (row < 0 || row >= cells->count() || cells->isErrorRow(row))
+            answers.append(std::nullopt);
+        else
+            answers.append(AcronymMatch{row, cells->acronym(row), cells->meaning(row)});
+    }
+    return answers;
+}
+
+std::optional<AcronymMatch> SearchService::lastFound(qsizetype row) const
+{
     const auto last = std::find_if(m_lastFound.cbegin(), m_lastFound.cend(),
                                    [row](const AcronymMatch &match) { return match.row == row; });
-    if (last != m_lastFound.cend())
-        return *last;
-    const CellTable &cells = m_list.cells();
-    if (row < 0 || row >= cells.count() || cells.isErrorRow(row))
+    if (last == m_lastFound.cend())
         return std::nullopt;
-    return AcronymMatch{row, cells.acronym(row), cells.meaning(row)};
+    return *last;
 }
 
 bool SearchService::startProgram()

@@ -26,9 +26,12 @@ public:
                   std::chrono::milliseconds idleAfter = std::chrono::minutes(1),
                   QObject *parent = nullptr);
 
+    // The rows that the text matches, as acronymMatches() gives them.
     QList<AcronymMatch> find(const QString &text);
-    // The row as a search found it; nothing when the list no longer has it.
-    std::optional<AcronymMatch> found(qsizetype row);
+    // Each row as a search found it, in the order asked; nothing for a row that the list no longer
+    // has. The rows the last search found are answered from it, as a search asks for them just
+    // after; any others from the list as it is now, looked up once for all of them.
+    QList<std::optional<AcronymMatch>> found(const QList<qsizetype> &rows);
     // Starts the program, on its own, without arguments; returns whether it started.
     bool startProgram();
 
@@ -37,6 +40,7 @@ signals:
 
 private:
     void called();
+    std::optional<AcronymMatch> lastFound(qsizetype row) const;
 
     CurrentList m_list;
     QString m_programPath;

@@ -25,16 +25,26 @@ QStringList ShellSearchProvider::GetSubsearchResultSet(const QStringList &,
     return GetInitialResultSet(terms);
 }
 
+// An id that is no row's number is answered at once, with nothing; the rows are looked up together.
 QList<QVariantMap> ShellSearchProvider::GetResultMetas(const QStringList &identifiers)
 {
-    QList<QVariantMap> metas;
+    QStringList rowIds;
+    QList<qsizetype> rows;
     for (const QString &identifier : identifiers) {
         bool isRow = false;
         const qsizetype row = identifier.toLongLong(&isRow);
-        if (const std::optional<AcronymMatch> match = isRow ? m_service.found(row) : std::nullopt)
-            metas.append({{QStringLiteral("id"), identifier},
-                          {QStringLiteral("name"), match->acronym},
-                          {QStringLiteral("description"), match->meaning}});
+        if (isRow && row >= 0) {
+            rowIds.append(identifier);
+            rows.append(row);
+        }
+    }
+    const QList<std::optional<AcronymMatch>> matches = m_service.found(rows);
+    QList<QVariantMap> metas;
+    for (qsizetype i = 0; i < matches.size(); ++i) {
+        if (matches[i])
+            metas.append({{QStringLiteral("id"), rowIds[i]},
+                          {QStringLiteral("name"), matches[i]->acronym},
+                          {QStringLiteral("description"), matches[i]->meaning}});
     }
     return metas;
 }

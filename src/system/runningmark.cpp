@@ -7,12 +7,12 @@
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
+#include "runningmarkname.h"
+
 #include <windows.h>
 
 // In the user's own session, so that another user's Glosk does not count.
-static const wchar_t RunningMarkName[] = L"Local\\Glosk.Running";
-
-RunningMark::RunningMark() : m_handle(CreateMutexW(nullptr, FALSE, RunningMarkName)) { }
+RunningMark::RunningMark() : m_handle(CreateMutexW(nullptr, FALSE, GLOSK_RUNNING_MARK)) { }
 
 RunningMark::~RunningMark()
 {

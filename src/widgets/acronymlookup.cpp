@@ -1,10 +1,11 @@
 #include "widgets/acronymlookup.h"
 
+#include "core/acronymsearch.h"
 #include "core/gridlimits.h"
-#include "core/search.h"
 #include "core/searchorder.h"
 #include "widgets/announcer.h"
 #include "widgets/capitalsinput.h"
+#include "widgets/firstexposure.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -78,17 +79,23 @@ void AcronymLookup::addFindShortcut()
     addAction(find);
 }
 
-void AcronymLookup::loadRows(std::unique_ptr<ListReader> reader, RowsLoader::Runner runner)
+// The grid shows the rows first; the window hears of an error once the grid is empty.
+void AcronymLookup::loadRows(std::unique_ptr<ListReader> reader, RowsLoading::Runner runner)
 {
-    m_loader = new RowsLoader(*SG, std::move(reader), std::move(runner));
-    connect(m_loader, &RowsLoader::lookedUp, this, &AcronymLookup::lookedUp);
-    connect(m_loader, &RowsLoader::rowsIn, this, &AcronymLookup::rowsIn);
+    m_loading = new RowsLoading(std::move(reader), std::move(runner), this);
+    SG->showRowsOf(*m_loading);
+    connect(m_loading, &RowsLoading::lookedUp, this, &AcronymLookup::lookedUp);
+    connect(m_loading, &RowsLoading::failed, this, &AcronymLookup::loadFailed);
+    connect(m_loading, &RowsLoading::rowsIn, this, &AcronymLookup::rowsIn);
+    connect(new FirstExposure(*SG), &FirstExposure::exposed, m_loading, &RowsLoading::start);
+    if (const QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, m_loading, &RowsLoading::stop);
 }
 
 void AcronymLookup::whenRowsIn(std::function<void()> command)
 {
-    if (m_loader)
-        m_loader->whenRowsIn(std::move(command));
+    if (m_loading)
+        m_loading->whenRowsIn(std::move(command));
     else
         command();
 }
@@ -160,10 +167,8 @@ void AcronymLookup::stepSelectedRow(RowStep step)
 
 void AcronymLookup::FindNext(const QString &searchText)
 {
-    const std::optional<QByteArray> key = searchKey(searchText, SG->cells().encoding());
-    if (!key)
-        return;
-    const auto findIn = [&](int from, int to) { return SG->findAcronym(*key, from, to); };
+    const AcronymSearch search(SG->cells(), searchText);
+    const auto findIn = [&](int from, int to) { return search.findRow(from, to); };
     if (const std::optional<int> row = findNextRow(SG->selectedRow(), SG->rowCount(), findIn))
         selectRowFromTheSearchBox(*row);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/keysteps.h"
-#include "widgets/rowsloader.h"
+#include "core/rowsloading.h"
 #include "widgets/stringgrid.h"
 
 #include <QWidget>
@@ -32,15 +32,21 @@ public:
     QLineEdit *const Edit1;
     StringGrid *const SG;
 
-    // Loads the grid's rows from the reader, once, when the window shows; see RowsLoader.
+    // Loads the grid's rows from the reader, once, when the window is first exposed, so that
+    // nothing of it delays the window (see RowsLoading); the loading stops when the application
+    // quits, so that the program need not wait for a read that the system holds up. Until the rows
+    // are in, the grid is busy.
     void loadRows(std::unique_ptr<ListReader> reader,
-                  RowsLoader::Runner runner = startReadingThread);
+                  RowsLoading::Runner runner = startReadingThread);
 
     // The focus goes to the search box, its text selected so that typing replaces it.
     void focusSearchBox();
 
 signals:
     void lookedUp(const DataFileLookUp &found);
+    // The list could not be read: the grid shows 5 empty rows. The rows are in once the signal's
+    // receivers have returned.
+    void loadFailed(const QString &message);
     // The rows are in, or could not be read; the keys that waited for them have acted.
     void rowsIn();
 
@@ -58,5 +64,5 @@ private:
     void whenRowsIn(std::function<void()> command);
 
     Announcer *m_announcer;
-    RowsLoader *m_loader = nullptr;
+    RowsLoading *m_loading = nullptr;
 };

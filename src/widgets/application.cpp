@@ -4,33 +4,11 @@
 
 #include <QMessageBox>
 
-static void showMessageBox(const QString &caption, const QString &text)
+void showErrorBox(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                    errorBoxText(message), QMessageBox::Ok);
     box.exec();
-}
-
-static ErrorBoxPresenter &errorBoxPresenter()
-{
-    static ErrorBoxPresenter presenter = showMessageBox;
-    return presenter;
-}
-
-void setErrorBoxPresenter(ErrorBoxPresenter presenter)
-{
-    errorBoxPresenter() = presenter ? std::move(presenter) : showMessageBox;
-}
-
-static QString messageOf(const std::exception &error)
-{
-    if (const auto *appError = dynamic_cast<const AppError *>(&error))
-        return appError->message();
-    return QString::fromLocal8Bit(error.what());
-}
-
-void showErrorBox(const std::exception &error)
-{
-    errorBoxPresenter()(QApplication::applicationDisplayName(), errorBoxText(messageOf(error)));
 }
 
 // The application's name, not its display name: Qt appends a display name to every window's
@@ -46,8 +24,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        showErrorBox(error);
+    } catch (const std::exception &) {
+        showErrorBox(messageOf(std::current_exception()));
         return false;
     }
 }

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -68,28 +69,72 @@ const CellTable &StringGrid::cells() const
     return m_model->cells();
 }
 
-int StringGrid::findAcronym(QByteArrayView key, int from, int to) const
+void StringGrid::showRowsOf(RowsLoading &loading)
 {
-    const CellTable &cells = m_model->cells();
-    return int(cells.findAcronym(key, from, std::min(qsizetype(to), cells.count())));
+    setBusy(true);
+    connect(&loading, &RowsLoading::firstRowsRead, this, [this, &loading] {
+        LineList lines = loading.takeRows();
+        FillGrid(lines, false);
+    });
+    connect(&loading, &RowsLoading::allRowsRead, this, [this, &loading] {
+        LineList lines = loading.takeRows();
+        FillGrid(lines, true);
+    });
+    connect(this, &StringGrid::allRowsShown, &loading, &RowsLoading::allRowsShown);
+    connect(&loading, &RowsLoading::failed, this, &StringGrid::clear);
+    connect(&loading, &RowsLoading::stopped, this, &StringGrid::stopAddingRows);
+    connect(&loading, &RowsLoading::rowsIn, this, [this] { setBusy(false); });
+}
+
+// The grid takes the lines over, the list is left empty, and row 0 is selected.
+void StringGrid::FillGrid(LineList &list, bool inSteps)
+{
+    CellTable cells(std::move(list));
+    if (inSteps)
+        setCellsInSteps(std::move(cells));
+    else
+        setCells(std::move(cells));
+    setSelectedRow(0);
 }
 
 void StringGrid::setCells(CellTable cells)
 {
     const int rowCount = int(cells.count());
-    setCells(std::move(cells), rowCount);
-}
-
-void StringGrid::setCells(CellTable cells, int rowCount)
-{
     m_model->setCells(std::move(cells), rowCount);
 }
 
-void StringGrid::showRows(int rowCount)
+void StringGrid::setCellsInSteps(CellTable cells)
 {
-    m_model->setRowCount(rowCount);
+    m_rowsToAdd = int(std::max<qsizetype>(cells.count(), 1));
+    m_model->setCells(std::move(cells), std::min(m_rowsToAdd, RowsAddedAtOnce));
+    setAddingRows(true);
+    QTimer::singleShot(0, this, &StringGrid::addRows);
 }
 
+void StringGrid::addRows()
+{
+    if (m_rowsToAdd == 0)
+        return;
+    m_model->setRowCount(std::min(m_rowsToAdd, rowCount() + RowsAddedAtOnce));
+    if (rowCount() < m_rowsToAdd) {
+        QTimer::singleShot(0, this, &StringGrid::addRows);
+        return;
+    }
+    stopAddingRows();
+    emit allRowsShown();
+}
+
+void StringGrid::stopAddingRows()
+{
+    if (m_rowsToAdd == 0)
+        return;
+    m_rowsToAdd = 0;
+    setAddingRows(false);
+}
+
+// While rows are added a step at a time, the grid is not painted, and scrolls by pixels: a paint,
+// or the layout that keeps the top row whole, after each step would have the view go over the
+// positions of all rows again.
 void StringGrid::setAddingRows(bool adding)
 {
     viewport()->setUpdatesEnabled(!adding);
@@ -98,6 +143,7 @@ void StringGrid::setAddingRows(bool adding)
 
 void StringGrid::clear()
 {
+    stopAddingRows();
     m_model->clear();
 }
 
@@ -140,8 +186,8 @@ int StringGrid::visibleRowCount() const
     return std::min(fitting, rowCount() - topRow());
 }
 
-// The table view tells a screen reader that the new current cell has the focus even when the grid
-// has not; only its selection, which it tells of anyway, has moved then.
+// The table view (Qt 6.4) tells a screen reader that the new current cell has the focus even when
+// the grid has not; only its selection, which it tells of anyway, has moved then.
 void StringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     if (hasFocus())
@@ -150,8 +196,8 @@ void StringGrid::currentChanged(const QModelIndex &current, const QModelIndex &p
         QAbstractItemView::currentChanged(current, previous);
 }
 
-// Qt tells a screen reader that the grid has the focus once this has returned: the current cell's
-// focus follows that.
+// Qt (6.4) tells a screen reader that the grid has the focus only once this has returned: the
+// current cell's focus follows that.
 void StringGrid::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/celltable.h"
+#include "core/rowsloading.h"
 
 #include <QTableView>
 
@@ -22,20 +23,23 @@ public:
 
     QString cell(int column, int row) const;
     const CellTable &cells() const;
-    // The first row from `from` up to `to`, not included, whose acronym begins with the key (see
-    // CellTable::findAcronym()), or -1. Rows beyond the cells are empty and begin with no key.
-    int findAcronym(QByteArrayView key, int from, int to) const;
-    // Takes the cells and shows all of their rows, or only the first `rowCount`; more are shown
-    // with showRows().
+    // Shows the rows that the loading reads as they come: its first rows, then all of them in
+    // steps (setCellsInSteps()), or 5 empty rows when they cannot be read. The grid is busy until
+    // the rows are in.
+    void showRowsOf(RowsLoading &loading);
+
+    // Takes the cells and shows all of their rows.
     void setCells(CellTable cells);
-    void setCells(CellTable cells, int rowCount);
-    void showRows(int rowCount);
-    // While rows are added a step at a time, the grid is not painted, and scrolls by pixels: a
-    // paint, or the layout that keeps the top row whole, after each step would have the view go
-    // over the positions of all rows again.
-    void setAddingRows(bool adding);
+    // Takes the cells and shows their first RowsAddedAtOnce rows, then the others a step of as
+    // many at a time from the event loop, so that a key or a close never waits long for a very
+    // long list; allRowsShown() from the event loop once the last step is in.
+    void setCellsInSteps(CellTable cells);
+    // Adds no more steps of rows.
+    void stopAddingRows();
     // Empties the cells and shows 5 empty rows, as a new grid does.
     void clear();
+
+    static constexpr int RowsAddedAtOnce = 500'000;
 
     // Selecting another row scrolls only as far as needed to show it fully: a row below the view
     // becomes its last fully visible row, a row above it the top row.
@@ -55,6 +59,9 @@ public:
     // the grid's context menu do this.
     void copySelectedRow() const;
 
+signals:
+    void allRowsShown();
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -69,6 +76,9 @@ protected:
                                                          const QEvent *event) const override;
 
 private:
+    void FillGrid(LineList &list, bool inSteps);
+    void addRows();
+    void setAddingRows(bool adding);
     bool isCut(const QModelIndex &index) const;
     void tellTheFocusCell();
     void openContextMenuAtTheSelectedRow();
@@ -79,4 +89,6 @@ private:
     bool m_busy = false;
     Qt::FocusPolicy m_focusPolicy;
     StringGridModel *m_model;
+    // The rows to show once the steps are in; 0 when no rows are added.
+    int m_rowsToAdd = 0;
 };

@@ -65,7 +65,8 @@ void AcronymMatchesTest::givesTheCellsAsTheGridShowsThem()
     const CellTable cells(LineList("A;B;C\r\nAB;" + meaning + "\r\n"));
     const QList<AcronymMatch> matches = acronymMatches(cells, "a", 10);
     QCOMPARE(matches.size(), 2);
-    QCOMPARE(matches[0], (AcronymMatch{0, "A", "B;C"}));
+    QCOMPARE(matches[0], (AcronymMatch{0, "A", "B;C", true}));
+    QVERIFY(!matches[1].whole);
     QCOMPARE(matches[1].meaning, QString(255, u'm'));
 }
 

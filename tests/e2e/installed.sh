@@ -20,9 +20,15 @@ for file in share/glosk/glosk.dat share/icons/hicolor/scalable/apps/glosk.svg \
     share/krunner/dbusplugins/glosk.desktop; do
     [ -f "$usr/$file" ] || fail "$file is missing"
 done
-service=$usr/share/dbus-1/services/example.glosk.Search.service
-grep -q -x 'Exec=/usr/libexec/glosk/glosk-search' "$service" ||
-    fail "the session bus would not start the installed search service: $(cat "$service")"
+# The session bus, GNOME Shell and KRunner name the service alike.
+bus_name=$(sed -n 's/^BusName=//p' "$usr/share/gnome-shell/search-providers/glosk-search-provider.ini")
+object_path=$(sed -n 's/^ObjectPath=//p' "$usr/share/gnome-shell/search-providers/glosk-search-provider.ini")
+service=$usr/share/dbus-1/services/$bus_name.service
+grep -q -x "Name=$bus_name" "$service" && grep -q -x 'Exec=/usr/libexec/glosk/glosk-search' "$service" ||
+    fail "the session bus would not start the installed search service as $bus_name: $(cat "$service")"
+grep -q -x "X-Plasma-DBusRunner-Service=$bus_name" "$usr/share/krunner/dbusplugins/glosk.desktop" &&
+    grep -q -x "X-Plasma-DBusRunner-Path=$object_path" "$usr/share/krunner/dbusplugins/glosk.desktop" ||
+    fail "KRunner would not find the service GNOME Shell finds"
 for entry in applications/glosk.desktop krunner/dbusplugins/glosk.desktop; do
     desktop-file-validate "$usr/share/$entry" || fail "$entry does not validate"
 done

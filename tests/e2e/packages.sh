@@ -18,11 +18,13 @@ lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian finds fault 
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/glosk ./usr/share/glosk/glosk.dat ./usr/share/applications/glosk.desktop \
     ./usr/share/icons/hicolor/scalable/apps/glosk.svg ./usr/share/man/man1/glosk.1.gz \
-    ./usr/libexec/glosk/glosk-search ./usr/share/dbus-1/services/example.glosk.Search.service \
+    ./usr/libexec/glosk/glosk-search \
     ./usr/share/gnome-shell/search-providers/glosk-search-provider.ini \
     ./usr/share/krunner/dbusplugins/glosk.desktop; do
     echo "$contents" | grep -q -F " $path" || fail "the package lacks $path"
 done
+echo "$contents" | grep -q ' \./usr/share/dbus-1/services/.*\.service$' ||
+    fail "the package lacks the session bus's service file"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6dbus6 qt6-qpa-plugins libqt6svg6 \
     fonts-liberation; do

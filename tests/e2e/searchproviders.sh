@@ -23,9 +23,13 @@ XDG_DATA_HOME=$scratch/home
 export XDG_DATA_DIRS XDG_DATA_HOME
 start_session
 
+# The service as GNOME Shell finds it, by its installed file.
+provider=$prefix/share/gnome-shell/search-providers/glosk-search-provider.ini
+bus_name=$(sed -n 's/^BusName=//p' "$provider")
+object_path=$(sed -n 's/^ObjectPath=//p' "$provider")
+
 call() {
-    gdbus call --session --dest example.glosk.Search --object-path /example/glosk/Search \
-        --method "$@"
+    gdbus call --session --dest "$bus_name" --object-path "$object_path" --method "$@"
 }
 
 expect() {

@@ -5,10 +5,13 @@
 #include "forms/program.h"
 #include "hangguard.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSignalSpy>
 
 #include <linux/capability.h>
@@ -69,4 +72,22 @@ std::unique_ptr<TFormMain> createFormMain()
     auto form = makeFormMain();
     showAndWaitForDataFile(*form);
     return form;
+}
+
+// The box runs an event loop of its own while it shows: the timer looks for it there.
+ErrorBoxWatch::ErrorBoxWatch()
+{
+    connect(&m_look, &QTimer::timeout, this, &ErrorBoxWatch::closeTheBoxShown);
+    m_look.start(10);
+}
+
+void ErrorBoxWatch::closeTheBoxShown()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        if (!box || !box->isVisible())
+            continue;
+        shown.append({box->windowTitle(), box->text()});
+        box->button(QMessageBox::Ok)->click();
+    }
 }

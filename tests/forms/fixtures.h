@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -27,3 +30,25 @@ void showAndWaitForDataFile(TFormMain &form);
 
 // Makes the main window, shows it and waits until it has read its data file.
 std::unique_ptr<TFormMain> createFormMain();
+
+// An error box the application showed: its caption and its text.
+struct ErrorBoxRecord
+{
+    QString caption;
+    QString text;
+};
+
+// While it lives, notes each error box the application shows and closes it with its OK button, as
+// a user would.
+class ErrorBoxWatch : public QObject
+{
+public:
+    ErrorBoxWatch();
+
+    QList<ErrorBoxRecord> shown;
+
+private:
+    void closeTheBoxShown();
+
+    QTimer m_look;
+};

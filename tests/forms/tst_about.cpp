@@ -70,7 +70,7 @@ private:
     template<typename T = QWidget>
     T *part(const char *name) const
     {
-        return m_dialog->findChild<T *>(name);
+        return dialog()->findChild<T *>(name);
     }
     void openFormMain();
     DialogView whileOpen(const std::function<void()> &show);
@@ -80,14 +80,21 @@ private:
         return part<QLabel>("LblURL")->palette().color(QPalette::WindowText);
     }
 
+    // The dialog under test: the main window's own once the window is open, made the first time
+    // the window shows it; else one of the test's.
+    TFormAbout *dialog() const
+    {
+        return m_form ? m_form->findChild<TFormAbout *>() : m_ownDialog.get();
+    }
+
     std::unique_ptr<TFormMain> m_form;
-    std::unique_ptr<TFormAbout> m_dialog;
+    std::unique_ptr<TFormAbout> m_ownDialog;
     UrlRecorder m_browser;
 };
 
 void AboutTest::init()
 {
-    m_dialog = std::make_unique<TFormAbout>();
+    m_ownDialog = std::make_unique<TFormAbout>();
     m_browser.opened.clear();
     for (const char *scheme : {"http", "https", "file", "mailto"})
         QDesktopServices::setUrlHandler(scheme, &m_browser, "open");
@@ -98,14 +105,13 @@ void AboutTest::cleanup()
     for (const char *scheme : {"http", "https", "file", "mailto"})
         QDesktopServices::unsetUrlHandler(scheme);
     m_form.reset();
-    m_dialog.reset();
+    m_ownDialog.reset();
 }
 
 // The main window, whose buttons and keys show the dialog; it has no data file.
 void AboutTest::openFormMain()
 {
     m_form = createFormMain();
-    m_form->setFormAbout(*m_dialog);
 }
 
 // Runs `show`, which opens the dialog modally, notes how the dialog looks once it is open, and
@@ -114,13 +120,13 @@ DialogView AboutTest::whileOpen(const std::function<void()> &show)
 {
     DialogView view;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isVisible(), HangGuardMilliseconds);
-        view.caption = m_dialog->windowTitle();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog()->isVisible(), HangGuardMilliseconds);
+        view.caption = dialog()->windowTitle();
         view.memoShown = part("Memo1")->isVisible();
         view.memo = part("Memo1")->geometry();
         view.labelsShown = part("lblComments")->isVisible() && part("lblComments2")->isVisible();
         noteHowTheHelpTextShows(view);
-        QTest::keyClick(m_dialog->focusWidget(), Qt::Key_Return);
+        QTest::keyClick(dialog()->focusWidget(), Qt::Key_Return);
     });
     show();
     return view;
@@ -157,7 +163,7 @@ void AboutTest::showsEachModeAfterTheOther()
     for (const QString &button : buttons) {
         auto *tool = m_form->findChild<QToolButton *>(button);
         const DialogView view = whileOpen([tool] { tool->click(); });
-        QVERIFY(!m_dialog->isVisible());
+        QVERIFY(!dialog()->isVisible());
         if (button == "btnHelp") {
             QCOMPARE(view.caption, "Help");
             QVERIFY(view.memoShown);
@@ -175,13 +181,13 @@ void AboutTest::enterClosesTheDialog()
 {
     bool focusOnOk = false;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isVisible(), HangGuardMilliseconds);
-        focusOnOk = m_dialog->focusWidget() == part("btnOK");
+        QTRY_VERIFY_WITH_TIMEOUT(dialog()->isVisible(), HangGuardMilliseconds);
+        focusOnOk = dialog()->focusWidget() == part("btnOK");
         QTest::keyClick(part("btnOK"), Qt::Key_Enter, Qt::KeypadModifier);
     });
-    m_dialog->ShowInfo();
+    dialog()->ShowInfo();
     QVERIFY(focusOnOk);
-    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(dialog()->result(), int(QDialog::Accepted));
 }
 
 void AboutTest::holdsTheHelpTextLineByLine()
@@ -208,20 +214,20 @@ void AboutTest::holdsTheHelpTextLineByLine()
 // whose text cursor the keys move.
 void AboutTest::letsAScreenReaderReadTheHelpText()
 {
-    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(m_dialog.get());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(dialog());
     QString described;
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isVisible(), HangGuardMilliseconds);
-        described = dialog->text(QAccessible::Description);
-        m_dialog->accept();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog()->isVisible(), HangGuardMilliseconds);
+        described = accessible->text(QAccessible::Description);
+        dialog()->accept();
     });
-    m_dialog->ShowHelp();
+    dialog()->ShowHelp();
     QVERIFY(described.startsWith("Typ (part of) the acronym and press ENTER.\n"
                                  "The search function is not case-sensitive.\n"
                                  "Each time you press ENTER"));
     QVERIFY(!described.contains("___"));
-    whileOpen([this] { m_dialog->ShowInfo(); });
-    QCOMPARE(dialog->text(QAccessible::Description), QString());
+    whileOpen([this] { dialog()->ShowInfo(); });
+    QCOMPARE(accessible->text(QAccessible::Description), QString());
 
     auto *memo = part<QPlainTextEdit>("Memo1");
     memo->show();
@@ -244,8 +250,8 @@ void AboutTest::letsAScreenReaderReadTheHelpText()
 
 void AboutTest::laysOutItsParts()
 {
-    QCOMPARE(m_dialog->size(), QSize(419, 324));
-    QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
+    QCOMPARE(dialog()->size(), QSize(419, 324));
+    QCOMPARE(dialog()->minimumSize(), dialog()->maximumSize());
     QCOMPARE(part("btnOK")->geometry(), QRect(171, 292, 77, 27));
     QVERIFY(part<QPushButton>("btnOK")->isDefault());
     QCOMPARE(part("Panel1")->geometry(), QRect(8, 4, 405, 281));
@@ -264,7 +270,7 @@ void AboutTest::laysOutItsParts()
 
 void AboutTest::coloursTheLinkWhileItIsPressed()
 {
-    m_dialog->show();
+    dialog()->show();
     auto *link = part<QLabel>("LblURL");
     QCOMPARE(linkColour(), QColor(Qt::blue));
     QTest::mousePress(link, Qt::LeftButton);
@@ -275,17 +281,17 @@ void AboutTest::coloursTheLinkWhileItIsPressed()
 
 void AboutTest::clickOpensTheLinksOwnText()
 {
-    m_dialog->show();
+    dialog()->show();
     auto *link = part<QLabel>("LblURL");
     QCOMPARE(link->text(), GLOSK_WEBSITE_URL);
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(link->text())});
-    QVERIFY(m_dialog->isVisible());
+    QVERIFY(dialog()->isVisible());
 }
 
 void AboutTest::opensOnlyWebAddresses()
 {
-    m_dialog->show();
+    dialog()->show();
     auto *link = part<QLabel>("LblURL");
     for (const char *text : {"file:///etc/passwd", "mailto:a@glosk.example", "glosk.example",
                              "http://glosk.example/ x"}) {
@@ -299,7 +305,7 @@ void AboutTest::opensOnlyWebAddresses()
 void AboutTest::tellsWhenNothingCanOpenTheLink()
 {
     QDesktopServices::unsetUrlHandler("https");
-    m_dialog->show();
+    dialog()->show();
     auto *link = part<QLabel>("LblURL");
     QString told;
     Qt::TextInteractionFlags selectable;
@@ -314,21 +320,21 @@ void AboutTest::tellsWhenNothingCanOpenTheLink()
     QTest::mouseClick(link, Qt::LeftButton);
     QVERIFY2(told.endsWith("\n\n" + link->text()), qPrintable(told));
     QVERIFY(selectable & Qt::TextSelectableByKeyboard);
-    QVERIFY(m_dialog->isVisible());
+    QVERIFY(dialog()->isVisible());
 }
 
 // OK has the focus, Tab takes it to the link, and Enter opens it.
 void AboutTest::tabAndEnterOpenTheLink()
 {
-    m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get(), HangGuardMilliseconds));
+    dialog()->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog(), HangGuardMilliseconds));
     part("btnOK")->setFocus();
     QTest::keyClick(part("btnOK"), Qt::Key_Tab);
     auto *link = part<QLabel>("LblURL");
     QCOMPARE(QApplication::focusWidget(), link);
     QTest::keyClick(link, Qt::Key_Return);
     QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(link->text())});
-    QVERIFY(m_dialog->isVisible());
+    QVERIFY(dialog()->isVisible());
 }
 
 void AboutTest::readsInALightAndADarkPalette_data()
@@ -344,11 +350,11 @@ void AboutTest::readsInALightAndADarkPalette_data()
 void AboutTest::readsInALightAndADarkPalette()
 {
     QFETCH(QColor, window);
-    QPalette palette = m_dialog->palette();
+    QPalette palette = dialog()->palette();
     palette.setColor(QPalette::Window, window);
     palette.setColor(QPalette::WindowText, isDark(window) ? Qt::white : Qt::black);
-    m_dialog->setPalette(palette);
-    m_dialog->show();
+    dialog()->setPalette(palette);
+    dialog()->show();
     auto *link = part<QLabel>("LblURL");
     const auto textColour
             = [](const QWidget *label) { return label->palette().color(QPalette::WindowText); };
@@ -369,7 +375,7 @@ void AboutTest::readsInALightAndADarkPalette()
 
 void AboutTest::showsEveryHelpLineWhole()
 {
-    const DialogView view = whileOpen([this] { m_dialog->ShowHelp(); });
+    const DialogView view = whileOpen([this] { dialog()->ShowHelp(); });
     QCOMPARE(view.wrappedLines, QStringList());
     QCOMPARE(view.linesBelowTheBox, QStringList());
 }
@@ -378,14 +384,14 @@ void AboutTest::showsTheHelpFromItsFirstLine()
 {
     auto *memo = part<QPlainTextEdit>("Memo1");
     QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(m_dialog->isVisible(), HangGuardMilliseconds);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog()->isVisible(), HangGuardMilliseconds);
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
         memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum());
-        m_dialog->accept();
+        dialog()->accept();
     });
-    m_dialog->ShowHelp();
-    const DialogView view = whileOpen([this] { m_dialog->ShowHelp(); });
+    dialog()->ShowHelp();
+    const DialogView view = whileOpen([this] { dialog()->ShowHelp(); });
     QCOMPARE(view.memoScroll, 0);
     QCOMPARE(memo->textCursor().position(), 0);
 }

@@ -4,7 +4,6 @@
 #include "core/gridlimits.h"
 #include "fixtures.h"
 #include "forms/main.h"
-#include "widgets/application.h"
 #include "widgets/stringgrid.h"
 
 #include <QFile>
@@ -51,7 +50,6 @@ void HostileTest::cleanup()
 {
     m_form.reset();
     removeTestDataFile();
-    setErrorBoxPresenter({});
 }
 
 void HostileTest::loadsOrReports_data()
@@ -100,9 +98,7 @@ void HostileTest::loadsOrReports()
         QVERIFY(file.open(QIODevice::WriteOnly));
         generate(file);
     }
-    QStringList errorBoxes;
-    setErrorBoxPresenter([&](const QString &, const QString &text) { errorBoxes.append(text); });
-
+    const ErrorBoxWatch errorBoxes;
     m_form = createFormMain();
     const auto *grid = m_form->findChild<StringGrid *>("SG");
     QCOMPARE(grid->rowCount(), rows);
@@ -111,7 +107,10 @@ void HostileTest::loadsOrReports()
     const QStringList expectedBoxes
             = error.isEmpty() ? QStringList{}
                               : QStringList{error.arg(testDataFilePath()).arg(GridLineLimit)};
-    QCOMPARE(errorBoxes, expectedBoxes);
+    QStringList shown;
+    for (const ErrorBoxRecord &box : errorBoxes.shown)
+        shown.append(box.text);
+    QCOMPARE(shown, expectedBoxes);
 }
 
 QTEST_MAIN(HostileTest)

@@ -14,12 +14,6 @@
 
 using Rows = QList<QStringList>;
 
-struct ErrorBoxRecord
-{
-    QString caption;
-    QString text;
-};
-
 class FormMainTest : public QObject
 {
     Q_OBJECT
@@ -42,7 +36,7 @@ private:
     void createForm();
 
     std::unique_ptr<TFormMain> m_form;
-    QList<ErrorBoxRecord> m_errorBoxes;
+    std::unique_ptr<ErrorBoxWatch> m_errorBoxes;
 };
 
 static const Rows PlaceholderRows{{"", "GLOSK.DAT is missing"},
@@ -54,17 +48,14 @@ static const Rows PlaceholderRows{{"", "GLOSK.DAT is missing"},
 void FormMainTest::init()
 {
     removeTestDataFile();
-    m_errorBoxes.clear();
-    setErrorBoxPresenter([this](const QString &caption, const QString &text) {
-        m_errorBoxes.append({caption, text});
-    });
+    m_errorBoxes = std::make_unique<ErrorBoxWatch>();
 }
 
 void FormMainTest::cleanup()
 {
     m_form.reset();
     removeTestDataFile();
-    setErrorBoxPresenter({});
+    m_errorBoxes.reset();
 }
 
 void FormMainTest::createForm()
@@ -111,7 +102,7 @@ void FormMainTest::fillsTheGridFromTheDataFile()
     QCOMPARE(statusText(), "Datafile: 3/14/00");
     QCOMPARE(statusDetail(), testDataFilePath());
     QCOMPARE(m_form->findChild<StringGrid *>("SG")->selectedRow(), 0);
-    QCOMPARE(m_errorBoxes.size(), 0);
+    QCOMPARE(m_errorBoxes->shown.size(), 0);
 }
 
 void FormMainTest::showsPlaceholderRowsWithoutADataFile_data()
@@ -142,7 +133,7 @@ void FormMainTest::showsPlaceholderRowsWithoutADataFile()
                           dataFile.path() + "/sample"})
                      .join(u'\n'));
     QCOMPARE(m_form->findChild<StringGrid *>("SG")->selectedRow(), 0);
-    QCOMPARE(m_errorBoxes.size(), 0);
+    QCOMPARE(m_errorBoxes->shown.size(), 0);
 }
 
 void FormMainTest::findsTheDataFileInCapitals()
@@ -187,12 +178,12 @@ void FormMainTest::reportsAnUnreadableDataFileOnceTheWindowShows()
     m_form = makeFormMain();
     QCoreApplication::processEvents();
     QCOMPARE(statusText(), "");
-    QCOMPARE(m_errorBoxes.size(), 0);
+    QCOMPARE(m_errorBoxes->shown.size(), 0);
 
     showAndWaitForDataFile(*m_form);
-    QCOMPARE(m_errorBoxes.size(), 1);
-    QCOMPARE(m_errorBoxes[0].caption, "Acronym");
-    QCOMPARE(m_errorBoxes[0].text, "Cannot open file " + testDataFilePath() + ".");
+    QCOMPARE(m_errorBoxes->shown.size(), 1);
+    QCOMPARE(m_errorBoxes->shown[0].caption, "Acronym");
+    QCOMPARE(m_errorBoxes->shown[0].text, "Cannot open file " + testDataFilePath() + ".");
     QCOMPARE(gridRows(), Rows(5, {"", ""}));
     QCOMPARE(statusText(), "Datafile: 3/14/00");
 }

@@ -2,6 +2,7 @@
 // cells, the program started, and the service idle once nothing has asked for a while.
 
 #include "hangguard.h"
+#include "searchcases.h"
 #include "searchservice/searchservice.h"
 
 #include <QFile>
@@ -17,12 +18,16 @@ class SearchServiceTest : public QObject
 
 private slots:
     void init();
+    void findsTheRowsTheTextMatches_data();
+    void findsTheRowsTheTextMatches();
     void findsRowsAndTheirCells();
+    void answersManyRowsInTheOrderAsked();
     void startsTheProgram();
     void isIdleOnceNothingAsks();
 
 private:
     DataFileReader::Settings listSettings() const;
+    void writeList(const QByteArray &text);
 
     std::unique_ptr<QTemporaryDir> m_folder;
 };
@@ -30,11 +35,33 @@ private:
 void SearchServiceTest::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
+    writeList("NASA;National Aeronautics and Space Administration\r\n"
+              "NATO;North Atlantic Treaty Organization\r\n"
+              "UN;United Nations\r\n");
+}
+
+void SearchServiceTest::writeList(const QByteArray &text)
+{
     QFile list(m_folder->filePath("glosk.dat"));
     QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("NASA;National Aeronautics and Space Administration\r\n"
-               "NATO;North Atlantic Treaty Organization\r\n"
-               "UN;United Nations\r\n");
+    QCOMPARE(list.write(text), text.size());
+}
+
+void SearchServiceTest::findsTheRowsTheTextMatches_data()
+{
+    SearchCases::addCases();
+}
+
+void SearchServiceTest::findsTheRowsTheTextMatches()
+{
+    QFETCH(QString, text);
+    QFETCH(SearchCases::Rows, desktopRows);
+    writeList(SearchCases::list());
+    SearchService service(listSettings(), QString());
+    SearchCases::Rows found;
+    for (const AcronymMatch &match : service.find(text))
+        found.append(match.row);
+    QCOMPARE(found, desktopRows);
 }
 
 DataFileReader::Settings SearchServiceTest::listSettings() const
@@ -49,10 +76,26 @@ void SearchServiceTest::findsRowsAndTheirCells()
     SearchService service(listSettings(), QString());
     const QList<AcronymMatch> found = service.find("nat");
     QCOMPARE(found, (QList<AcronymMatch>{{1, "NATO", "North Atlantic Treaty Organization"}}));
-    QCOMPARE(service.found(1), found[0]);
-    QCOMPARE(service.found(2), (AcronymMatch{2, "UN", "United Nations"}));
-    QCOMPARE(service.found(3), std::nullopt);
-    QCOMPARE(service.found(-1), std::nullopt);
+    QCOMPARE(service.find("nato")[0].whole, true);
+    const QList<std::optional<AcronymMatch>> rows = service.found({1, 2, 3, -1});
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[0], (AcronymMatch{1, "NATO", "North Atlantic Treaty Organization", true}));
+    QCOMPARE(rows[1], (AcronymMatch{2, "UN", "United Nations"}));
+    QCOMPARE(rows[2], std::nullopt);
+    QCOMPARE(rows[3], std::nullopt);
+}
+
+// As GNOME Shell may ask: rows the last search found and others, many of them.
+void SearchServiceTest::answersManyRowsInTheOrderAsked()
+{
+    SearchService service(listSettings(), QString());
+    service.find("un");
+    QList<qsizetype> rows(100'000, 0);
+    rows[0] = 2;
+    const QList<std::optional<AcronymMatch>> found = service.found(rows);
+    QCOMPARE(found.size(), rows.size());
+    QCOMPARE(found[0]->acronym, "UN");
+    QCOMPARE(found.last()->acronym, "NASA");
 }
 
 // The program is started on its own, without arguments: here a script that notes that it ran.

@@ -7,6 +7,7 @@
 #include "hangguard.h"
 #include "listreaders.h"
 #include "numberedlines.h"
+#include "searchcases.h"
 #include "widgets/acronymlookup.h"
 #include "widgets/stringgrid.h"
 
@@ -17,7 +18,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +57,8 @@ private slots:
     void entersSearchTextInCapitals();
     void enterSelectsTheNextMatchingRow_data();
     void enterSelectsTheNextMatchingRow();
+    void enterVisitsTheRowsTheTextMatches_data();
+    void enterVisitsTheRowsTheTextMatches();
     void keypadEnterSearchesToo();
     void searchesOnFromARowClickedInTheGrid();
     void keysMoveTheSelection_data();
@@ -68,6 +74,9 @@ private slots:
     void keysWhileTheRowsLoadActAsWithTheRowsIn();
     void typingActsAtOnceWhileTheRowsLoad();
     void theBusyGridTakesNoInput();
+    void loadsOnceTheWindowIsExposed();
+    void aListThatCannotBeReadLeavesFiveEmptyRows();
+    void stopsLoadingWhenTheApplicationQuits();
 
 private:
     void openLookup(const QByteArray &list);
@@ -203,6 +212,31 @@ void AcronymLookupTest::enterSelectsTheNextMatchingRow()
         QCOMPARE(m_grid->selectedRow(), row);
     }
     QVERIFY(m_edit->hasFocus());
+}
+
+void AcronymLookupTest::enterVisitsTheRowsTheTextMatches_data()
+{
+    SearchCases::addCases();
+}
+
+// From a row that matches nothing, Enter after Enter until a row comes again: the rows visited.
+void AcronymLookupTest::enterVisitsTheRowsTheTextMatches()
+{
+    QFETCH(QString, text);
+    QFETCH(SearchCases::Rows, boxRows);
+    openLookup(SearchCases::list());
+    m_grid->setSelectedRow(SearchCases::RowMatchingNothing);
+    m_edit->insert(text);
+    SearchCases::Rows visited;
+    for (;;) {
+        press(Qt::Key_Return);
+        const int row = m_grid->selectedRow();
+        if (row == SearchCases::RowMatchingNothing || visited.contains(row))
+            break;
+        visited.append(row);
+    }
+    std::sort(visited.begin(), visited.end());
+    QCOMPARE(visited, boxRows);
 }
 
 void AcronymLookupTest::keypadEnterSearchesToo()
@@ -503,6 +537,57 @@ void AcronymLookupTest::theBusyGridTakesNoInput()
     QCOMPARE_NE(m_grid->cursor().shape(), Qt::BusyCursor);
     clickRow(5, Qt::LeftButton);
     QCOMPARE(outcome(), (Outcome{5, 0, "", "SG"}));
+}
+
+// Though nothing of it has been painted yet.
+void AcronymLookupTest::loadsOnceTheWindowIsExposed()
+{
+    m_lookup = std::make_unique<AcronymLookup>();
+    bool started = false;
+    m_lookup->loadRows(std::make_unique<ListInMemory>("A;1\r\n"),
+                       [&](std::function<void()>) { started = true; });
+    QCoreApplication::processEvents();
+    QVERIFY(!started);
+    QVERIFY(m_lookup->SG->isBusy());
+    m_lookup->SG->viewport()->setUpdatesEnabled(false);
+    m_lookup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_lookup.get(), HangGuardMilliseconds));
+    QTRY_VERIFY_WITH_TIMEOUT(started, HangGuardMilliseconds);
+}
+
+// The window is told why, once the grid is empty; the keys that waited act then.
+void AcronymLookupTest::aListThatCannotBeReadLeavesFiveEmptyRows()
+{
+    auto control = std::make_shared<ListControl>();
+    control->failingStep = "all lines";
+    control->letGo(3);
+    m_lookup = std::make_unique<AcronymLookup>();
+    m_lookup->loadRows(std::make_unique<HeldList>(control, numberedLines(5), 2),
+                       [](std::function<void()> steps) { steps(); });
+    QStringList told;
+    connect(m_lookup.get(), &AcronymLookup::loadFailed, this, [&](const QString &message) {
+        told << u"%1, with %2 rows"_s.arg(message).arg(m_lookup->SG->rowCount());
+    });
+    connect(m_lookup.get(), &AcronymLookup::rowsIn, this, [&] { told << "rows in"; });
+    m_lookup->show();
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, HangGuardMilliseconds);
+    QCOMPARE(told, (QStringList{"Cannot read the all lines, with 5 rows", "rows in"}));
+    QCOMPARE(m_lookup->SG->cell(0, 0), "");
+    QVERIFY(!m_lookup->SG->isBusy());
+}
+
+// The rows that come after the quit go nowhere: the grid keeps what it had.
+void AcronymLookupTest::stopsLoadingWhenTheApplicationQuits()
+{
+    openLookupWithTheRowsHeldBack(listOfThreeNas());
+    QTimer::singleShot(0, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
+    std::exchange(m_readingSteps, {})();
+    QTest::qWait(50);
+    QCOMPARE(rowsIn.size(), 0);
+    QCOMPARE(m_grid->rowCount(), 5);
+    QCOMPARE(m_grid->cell(0, 0), "");
 }
 
 QTEST_MAIN(AcronymLookupTest)

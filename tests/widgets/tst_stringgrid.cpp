@@ -1,4 +1,5 @@
 #include "hangguard.h"
+#include "listreaders.h"
 #include "numberedlines.h"
 #include "widgets/stringgrid.h"
 
@@ -45,6 +46,11 @@ private slots:
     void showsTheWholeTextOfACutCell();
     void aBusyGridTakesNoInput_data();
     void aBusyGridTakesNoInput();
+    void aLongListsRowsComeInSteps();
+    void stopsAddingRows_data();
+    void stopsAddingRows();
+    void showsTheRowsOfALoading_data();
+    void showsTheRowsOfALoading();
 
 private:
     void showWithFullyVisibleRows(int rows, int extraPixels = 0);
@@ -337,6 +343,83 @@ void StringGridTest::aBusyGridTakesNoInput()
     QTest::mouseClick(window, Qt::LeftButton, {}, row5);
     QCOMPARE(m_grid->selectedRow(), 5);
     QVERIFY(m_grid->hasFocus());
+}
+
+// Between two steps the event loop turns (a close would act there).
+void StringGridTest::aLongListsRowsComeInSteps()
+{
+    const int rowCount = StringGrid::RowsAddedAtOnce * 2 + 1;
+    QList<int> rowsBetweenSteps;
+    QTimer turns;
+    connect(&turns, &QTimer::timeout, this, [&] { rowsBetweenSteps << m_grid->rowCount(); });
+    turns.start(0);
+    QSignalSpy allShown(m_grid, &StringGrid::allRowsShown);
+    m_grid->setCellsInSteps(CellTable(LineList(QByteArray(rowCount, '\n'))));
+    QCOMPARE(m_grid->rowCount(), StringGrid::RowsAddedAtOnce);
+    QVERIFY(allShown.wait(HangGuardMilliseconds));
+    QCOMPARE(m_grid->rowCount(), rowCount);
+    QVERIFY(rowsBetweenSteps.contains(StringGrid::RowsAddedAtOnce * 2));
+    QCOMPARE(allShown.size(), 1);
+    QSignalSpy oneStep(m_grid, &StringGrid::allRowsShown);
+    m_grid->setCellsInSteps(numberedRows(3));
+    QVERIFY(oneStep.wait(HangGuardMilliseconds));
+    QCOMPARE(m_grid->rowCount(), 3);
+}
+
+void StringGridTest::stopsAddingRows_data()
+{
+    QTest::addColumn<QString>("stop");
+
+    QTest::newRow("told to") << "stop";
+    QTest::newRow("cleared") << "clear";
+}
+
+void StringGridTest::stopsAddingRows()
+{
+    QFETCH(QString, stop);
+    QSignalSpy allShown(m_grid, &StringGrid::allRowsShown);
+    m_grid->setCellsInSteps(CellTable(LineList(QByteArray(StringGrid::RowsAddedAtOnce * 3, '\n'))));
+    if (stop == "stop")
+        m_grid->stopAddingRows();
+    else
+        m_grid->clear();
+    const int rowsAtTheStop = m_grid->rowCount();
+    QTest::qWait(50);
+    QCOMPARE(m_grid->rowCount(), rowsAtTheStop);
+    QCOMPARE(allShown.size(), 0);
+}
+
+void StringGridTest::showsTheRowsOfALoading_data()
+{
+    QTest::addColumn<QString>("failingStep");
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<QString>("lastAcronym");
+
+    QTest::newRow("a list") << "" << 3 << "R2";
+    QTest::newRow("a list whose rows cannot all be read") << "all lines" << 5 << "";
+}
+
+// Busy until the rows are in; row 0 selected. An error leaves 5 empty rows.
+void StringGridTest::showsTheRowsOfALoading()
+{
+    QFETCH(QString, failingStep);
+    QFETCH(int, rowCount);
+    QFETCH(QString, lastAcronym);
+    m_grid->setCells(numberedRows(10));
+    auto control = std::make_shared<ListControl>();
+    control->letGo(3);
+    control->failingStep = failingStep;
+    RowsLoading loading(std::make_unique<HeldList>(control, numberedLines(3), 2),
+                        [](std::function<void()> steps) { steps(); });
+    m_grid->showRowsOf(loading);
+    QVERIFY(m_grid->isBusy());
+    QSignalSpy rowsIn(&loading, &RowsLoading::rowsIn);
+    loading.start();
+    QVERIFY(rowsIn.wait(HangGuardMilliseconds));
+    QVERIFY(!m_grid->isBusy());
+    QCOMPARE(m_grid->rowCount(), rowCount);
+    QCOMPARE(m_grid->cell(0, rowCount - 1), lastAcronym);
+    QCOMPARE(m_grid->selectedRow(), 0);
 }
 
 QTEST_MAIN(StringGridTest)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "system/hugepages.h"
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+// An array of plain values in a block of allocateBlock(), not initialised: the text of a list is
+// read into one (ByteBlock), and its lines are noted in others.
+template<typename T>
+class BlockArray
+{
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>);
+
+public:
+    BlockArray() = default;
+    explicit BlockArray(std::size_t size)
+        : m_data(static_cast<T *>(allocateBlock(size * sizeof(T))), Release{size * sizeof(T)}),
+          m_size(size)
+    { }
+    BlockArray(const T *values, std::size_t size) : BlockArray(size)
+    {
+        if (size > 0)
+            std::memcpy(m_data.get(), values, size * sizeof(T));
+    }
+
+    // A moved-from array is empty.
+    BlockArray(BlockArray &&other) noexcept
+        : m_data(std::move(other.m_data)), m_size(std::exchange(other.m_size, 0))
+    { }
+    BlockArray &operator=(BlockArray &&other) noexcept
+    {
+        m_data = std::move(other.m_data);
+        m_size = std::exchange(other.m_size, 0);
+        return *this;
+    }
+
+    T *data() const { return m_data.get(); }
+    std::size_t size() const { return m_size; }
+
+private:
+    struct Release
+    {
+        std::size_t bytes;
+        void operator()(T *block) const { releaseBlock(block, bytes); }
+    };
+
+    std::unique_ptr<T, Release> m_data{nullptr, Release{0}};
+    std::size_t m_size = 0;
+};
+
+using ByteBlock = BlockArray<char>;
