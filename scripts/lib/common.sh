@@ -5,7 +5,7 @@ build_dir="$root/build"
 
 build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation"
-x_packages="xvfb dbus-daemon xdotool x11-utils imagemagick procps"
+x_packages="xvfb dbus-daemon xdotool x11-utils xclip python3-xlib imagemagick procps"
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
     desktop-file-utils dpkg-dev file lintian appstream at-spi2-core orca gsettings-desktop-schemas
     dbus-bin libglib2.0-bin gnome-shell python3-dbusmock"
