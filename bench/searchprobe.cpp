@@ -1,12 +1,16 @@
 // Asks the search service on the session bus as GNOME Shell does, and tells how long it took to
 // answer: the first search (a cold service, started by the bus, reads its list), then each of the
 // searches given, many times over, from the warm service:
+// Last, the metas of 100,000 rows that no search gave, as a client may ask for ids it kept, and how
+// long a search sent just after that waited for its answer:
 //   searchprobe ROUNDS QUERY...
 //   first <ms>
 //   warm <median ms> <99th percentile ms> <most ms>
+//   many-ids <ms> <ms the search sent meanwhile waited>
 
 #include <QCoreApplication>
 #include <QDBusInterface>
+#include <QDBusPendingCall>
 #include <QDBusReply>
 #include <QElapsedTimer>
 
@@ -27,6 +31,24 @@ static double search(QDBusInterface &provider, const QString &query)
     }
     provider.call(QStringLiteral("GetResultMetas"), ids.value());
     return double(clock.nsecsElapsed()) / 1e6;
+}
+
+static constexpr int ManyIds = 100'000;
+
+static void askForManyIds(QDBusInterface &provider, const QString &query)
+{
+    QStringList ids;
+    for (int row = 0; row < ManyIds; ++row)
+        ids.append(QString::number(500'000 + row));
+    QElapsedTimer clock;
+    clock.start();
+    QDBusPendingCall metas = provider.asyncCall(QStringLiteral("GetResultMetas"), ids);
+    QElapsedTimer meanwhile;
+    meanwhile.start();
+    search(provider, query);
+    const double searchWaited = double(meanwhile.nsecsElapsed()) / 1e6;
+    metas.waitForFinished();
+    std::printf("many-ids %.1f %.1f\n", double(clock.nsecsElapsed()) / 1e6, searchWaited);
 }
 
 int main(int argc, char *argv[])
@@ -54,5 +76,6 @@ int main(int argc, char *argv[])
     std::sort(times.begin(), times.end());
     std::printf("warm %.2f %.2f %.2f\n", times[times.size() / 2],
                 times[qsizetype(double(times.size()) * 0.99)], times.last());
+    askForManyIds(provider, arguments[2]);
     return 0;
 }
