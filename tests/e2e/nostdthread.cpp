@@ -2,12 +2,11 @@
 // as it does when a threads limit or a container's process limit is reached; the threads Qt starts
 // itself do start. Each refusal is told on the standard error.
 
-#include <dlfcn.h>
-#include <pthread.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <pthread.h>
 
 static bool calledFromTheStandardLibrary(void *returnAddress)
 {
