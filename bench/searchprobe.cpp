@@ -2,11 +2,13 @@
 // answer: the first search (a cold service, started by the bus, reads its list), then each of the
 // searches given, many times over, from the warm service:
 // Last, the metas of 100,000 rows that no search gave, as a client may ask for ids it kept, and how
-// long a search sent just after that waited for its answer:
+// long a search sent just after that waited for its answer; then the metas of 100,000 ids beyond
+// the list's rows:
 //   searchprobe ROUNDS QUERY...
 //   first <ms>
 //   warm <median ms> <99th percentile ms> <most ms>
 //   many-ids <ms> <ms the search sent meanwhile waited>
+//   no-rows <ms>
 
 #include <QCoreApplication>
 #include <QDBusInterface>
@@ -35,11 +37,17 @@ static double search(QDBusInterface &provider, const QString &query)
 
 static constexpr int ManyIds = 100'000;
 
-static void askForManyIds(QDBusInterface &provider, const QString &query)
+static QStringList manyIds(int firstRow)
 {
     QStringList ids;
-    for (int row = 0; row < ManyIds; ++row)
-        ids.append(QString::number(500'000 + row));
+    for (int row = firstRow; row < firstRow + ManyIds; ++row)
+        ids.append(QString::number(row));
+    return ids;
+}
+
+static void askForManyIds(QDBusInterface &provider, const QString &query)
+{
+    const QStringList ids = manyIds(500'000);
     QElapsedTimer clock;
     clock.start();
     QDBusPendingCall metas = provider.asyncCall(QStringLiteral("GetResultMetas"), ids);
@@ -49,6 +57,9 @@ static void askForManyIds(QDBusInterface &provider, const QString &query)
     const double searchWaited = double(meanwhile.nsecsElapsed()) / 1e6;
     metas.waitForFinished();
     std::printf("many-ids %.1f %.1f\n", double(clock.nsecsElapsed()) / 1e6, searchWaited);
+    clock.start();
+    provider.call(QStringLiteral("GetResultMetas"), manyIds(1'000'000'000));
+    std::printf("no-rows %.1f\n", double(clock.nsecsElapsed()) / 1e6);
 }
 
 int main(int argc, char *argv[])
