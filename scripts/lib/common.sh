@@ -27,9 +27,24 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Runs apt-get as root, its output shown only when it fails. While another program (a system
+# update, say) holds apt's or dpkg's lock, it waits for it, saying so, for up to ten minutes.
+apt_get() {
+    local output waited=0
+    until output=$(as_root env DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>&1); do
+        if ! grep -q 'Could not get lock' <<<"$output" || [ "$waited" -ge 600 ]; then
+            printf '%s\n' "$output" >&2
+            return 1
+        fi
+        [ "$waited" -gt 0 ] ||
+            echo "Waiting for another program to finish with apt: $(grep -m 1 'Could not get lock' <<<"$output")"
+        sleep 5
+        waited=$((waited + 5))
+    done
 }
 
 # Configures the build of a preset of CMakePresets.json: shipped (the program as it ships, in

@@ -22,7 +22,7 @@ Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
-    as_root apt-get update -qq
+    apt_get update -qq
 }
 
 # Builds Core, Gui, Widgets and Test of Debian's Qt for 64-bit Windows into the cache. The source
