@@ -232,6 +232,11 @@ stop_program() {
     fi
 }
 
+# Prints the text on the clipboard; gives up after ten seconds when its owner does not answer.
+clipboard_text() {
+    timeout 10 xclip -o -selection clipboard 2>/dev/null
+}
+
 # Prints the id of the program's visible window whose caption matches the pattern, once there is
 # one; fails when the program ends first.
 wait_for_window() {

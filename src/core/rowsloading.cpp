@@ -2,8 +2,6 @@
 
 #include "core/apperror.h"
 
-#include <QCoreApplication>
-
 #include <atomic>
 #include <mutex>
 #include <utility>

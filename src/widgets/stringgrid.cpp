@@ -107,7 +107,8 @@ void StringGrid::setCellsInSteps(CellTable cells)
 {
     m_rowsToAdd = int(std::max<qsizetype>(cells.count(), 1));
     m_model->setCells(std::move(cells), std::min(m_rowsToAdd, RowsAddedAtOnce));
-    setAddingRows(true);
+    if (rowCount() < m_rowsToAdd)
+        setAddingRows(true);
     QTimer::singleShot(0, this, &StringGrid::addRows);
 }
 

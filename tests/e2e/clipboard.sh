@@ -40,7 +40,7 @@ copy_and_quit() {
 
 expect_pasted() {
     wait_until grep -q -x saved "$status" || fail "$1: the clipboard manager got no text from Glosk"
-    pasted=$(xclip -o -selection clipboard) || fail "$1: nothing could be pasted"
+    pasted=$(clipboard_text) || fail "$1: nothing could be pasted"
     [ "$pasted" = "$2" ] || fail "$1: pasted \"$pasted\", not \"$2\""
     echo "ok: $1: \"$pasted\" pasted after Glosk ended"
 }

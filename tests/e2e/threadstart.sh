@@ -18,9 +18,9 @@ xdotool windowfocus --sync "$window"
 xdotool type --delay 20 un
 xdotool key Return Tab ctrl+c
 copied_row() {
-    [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$(printf 'UN\tUnited Nations')" ]
+    [ "$(clipboard_text)" = "$(printf 'UN\tUnited Nations')" ]
 }
-wait_until copied_row || fail "the list's row UN was not copied: $(xclip -o -selection clipboard)"
+wait_until copied_row || fail "the list's row UN was not copied: $(clipboard_text)"
 [ -z "$(shown_window '^Acronym$')" ] || fail "an error box came up"
 grep -q 'refused a thread' "$program_log" || fail "no thread start was refused"
 echo "PASS: with no thread to be had, the list is read and Glosk answers"
