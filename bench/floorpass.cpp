@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
         }
     }
     std::fclose(file);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+    const std::chrono::duration<double, std::milli> took
+            = std::chrono::steady_clock::now() - started;
     std::printf("floor %.1f %lld\n", took.count(), lines);
     return 0;
 }

@@ -3,7 +3,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build_dir="$root/build"
 
-build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev
+build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     qt6-qpa-plugins fonts-dejavu-core fonts-liberation"
 x_packages="xvfb dbus-daemon xdotool x11-utils xclip python3-xlib imagemagick procps"
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev

@@ -1,5 +1,6 @@
 #include "core/apperror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 AppError::AppError(const QString &message) : m_message(message), m_utf8(message.toUtf8()) { }
@@ -25,6 +26,6 @@ QString messageOf(const std::exception_ptr &error)
     } catch (const std::exception &other) {
         return QString::fromLocal8Bit(other.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        return QCoreApplication::translate("AppError", "Unknown error");
     }
 }

@@ -4,6 +4,8 @@
 #include "core/textencoding.h"
 #include "system/hugepages.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -18,34 +20,40 @@ static ByteBlock blockFor(const QString &path, Arguments... arguments)
     try {
         return ByteBlock(arguments...);
     } catch (const std::bad_alloc &) {
-        throw fileError(QStringLiteral("Not enough memory to read file %1"), path);
+        throw fileError(
+                QCoreApplication::translate("DataFile", "Not enough memory to read file %1"), path);
     }
 }
 
 static void checkOpen(const ReadOnlyFile &file)
 {
     if (file.state() != ReadOnlyFile::State::Open)
-        throw fileError(QStringLiteral("Cannot open file %1"), file.path());
+        throw fileError(QCoreApplication::translate("DataFile", "Cannot open file %1"),
+                        file.path());
 }
 
 static ReadOnlyFile::Version versionOf(const ReadOnlyFile &file)
 {
     const std::optional<ReadOnlyFile::Version> version = file.version();
     if (!version)
-        throw fileError(QStringLiteral("Cannot read file %1"), file.path());
+        throw fileError(QCoreApplication::translate("DataFile", "Cannot read file %1"),
+                        file.path());
     return *version;
 }
 
 static AppError keptChanging(const ReadOnlyFile &file)
 {
-    return fileError(QStringLiteral("File %1 kept changing while it was read"), file.path());
+    return fileError(
+            QCoreApplication::translate("DataFile", "File %1 kept changing while it was read"),
+            file.path());
 }
 
 static qint64 readChunk(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes)
 {
     const qint64 read = file.readAt(offset, into, bytes);
     if (read < 0)
-        throw fileError(QStringLiteral("Cannot read file %1"), file.path());
+        throw fileError(QCoreApplication::translate("DataFile", "Cannot read file %1"),
+                        file.path());
     return read;
 }
 

@@ -1,5 +1,6 @@
 #include "core/datafilelookup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +100,6 @@ static QString shortDateFormat(const QLocale &locale)
 
 QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale)
 {
-    return QStringLiteral("Datafile: ")
+    return QCoreApplication::translate("DataFile", "Datafile: ")
            + locale.toString(lastWritten.date(), shortDateFormat(locale));
 }

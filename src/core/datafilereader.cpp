@@ -5,17 +5,25 @@
 #include "core/gridlimits.h"
 #include "system/datafolders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 // The first lines come from the file's first 64 KiB: more than a screen shows.
 static constexpr qsizetype FirstLinesBytes = 64 * 1024;
 
 // What the grid says when there is no data file: five rows of meaning, the second a spacer.
-static const char MissingDataFileLines[] = ";GLOSK.DAT is missing\r\n"
-                                           "; \r\n"
-                                           ";You can download this file\r\n"
-                                           ";from the Korvalheim-site\r\n"
-                                           ";(click the INFO button above)\r\n";
+static QByteArray missingDataFileLines()
+{
+    const QString meanings[]{
+            QCoreApplication::translate("DataFile", "GLOSK.DAT is missing"), QStringLiteral(" "),
+            QCoreApplication::translate("DataFile", "You can download this file"),
+            QCoreApplication::translate("DataFile", "from the Korvalheim-site"),
+            QCoreApplication::translate("DataFile", "(click the INFO button above)")};
+    QByteArray lines;
+    for (const QString &meaning : meanings)
+        lines += ';' + meaning.toUtf8() + "\r\n";
+    return lines;
+}
 
 DataFileReader::Settings DataFileReader::forProgram(const QString &executablePath)
 {
@@ -42,7 +50,7 @@ DataFileLookUp DataFileReader::lookUp()
 FirstLines DataFileReader::firstLines()
 {
     if (!entryOf(m_file).present)
-        return {LineList(QByteArrayView(MissingDataFileLines)), true};
+        return {LineList(QByteArrayView(missingDataFileLines())), true};
     DataFileStart start = readDataFileStart(m_file, FirstLinesBytes);
     FirstLines first{LineList(QByteArrayView(start.text), m_settings.firstLineCount), false};
     first.areAll = start.wholeFile && first.lines.count() < m_settings.firstLineCount
@@ -56,8 +64,8 @@ LineList DataFileReader::allLines(const std::atomic<bool> &stop)
     ByteBlock text = readDataFile(m_file, {[&stop] { return stop.load(); }});
     if (holdsMoreLinesThan(QByteArrayView(text.data(), qsizetype(text.size())),
                            m_settings.lineLimit, &stop))
-        throw fileError(QStringLiteral("File %1 has more than ")
-                                + QString::number(m_settings.lineLimit) + QStringLiteral(" lines"),
+        throw fileError(QCoreApplication::translate("DataFile", "File %1 has more than %2 lines")
+                                .arg(u"%1", QString::number(m_settings.lineLimit)),
                         m_file.path());
     return LineList(std::move(text), LineList::NoLimit, &stop);
 }

@@ -21,7 +21,7 @@ TFormAbout::TFormAbout(QWidget *parent) : QDialog(parent), ui(new Ui::TFormAbout
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    ui->lblVersie->setText(QStringLiteral("Version " GLOSK_VERSION));
+    ui->lblVersie->setText(tr("Version %1").arg(QStringLiteral(GLOSK_VERSION)));
     ui->LblURL->setText(QStringLiteral(GLOSK_WEBSITE_URL));
     connect(ui->LblURL, &LinkLabel::pressed, this, &TFormAbout::LblURLMouseDown);
     connect(ui->LblURL, &LinkLabel::released, this, &TFormAbout::LblURLMouseUp);
@@ -74,7 +74,7 @@ void TFormAbout::changeEvent(QEvent *event)
 
 void TFormAbout::ShowInfo()
 {
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
     setAccessibleDescription(QString());
     ui->Memo1->hide();
     setCoveredLabelsShown(true);
@@ -86,7 +86,7 @@ void TFormAbout::ShowInfo()
 // opens, as its description, and line by line in the text box.
 void TFormAbout::ShowHelp()
 {
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     setAccessibleDescription(ui->Memo1->spokenText());
     ui->Memo1->move(ui->Memo1->x(), ui->lblComments->y() - 4);
     ui->Memo1->show();
@@ -126,8 +126,8 @@ void TFormAbout::LblURLClick()
 void TFormAbout::tellTheWebsiteCannotBeOpened()
 {
     QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
-                    QStringLiteral("This desktop has no web browser to open the website with. "
-                                   "Its address is:\n\n%1")
+                    tr("This desktop has no web browser to open the website with. "
+                       "Its address is:\n\n%1")
                             .arg(ui->LblURL->text()),
                     QMessageBox::Ok, this);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -43,7 +43,7 @@ static QString whereTheListIs(const DataFileLookUp &found)
     if (found.entry.present)
         return QDir::toNativeSeparators(found.path);
     QStringList lines{
-            QStringLiteral("No %1 in these folders:").arg(QFileInfo(found.path).fileName())};
+            TFormMain::tr("No %1 in these folders:").arg(QFileInfo(found.path).fileName())};
     for (const QString &folder : found.folders)
         lines.append(QDir::toNativeSeparators(folder));
     return lines.join(u'\n');
@@ -52,7 +52,7 @@ static QString whereTheListIs(const DataFileLookUp &found)
 void TFormMain::LoadDataFile(const DataFileLookUp &found)
 {
     ui->StatusBar1->setPanelText(1, found.entry.present ? dataFileReport(found.entry.lastWritten)
-                                                        : QStringLiteral("GLOSK.DAT is missing"));
+                                                        : tr("GLOSK.DAT is missing"));
     ui->StatusBar1->setPanelDetail(1, whereTheListIs(found));
 }
 

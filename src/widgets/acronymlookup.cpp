@@ -46,12 +46,12 @@ void AcronymLookup::setUpParts()
 
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFixedHeight(Edit1Height);
-    Edit1->setToolTip(QStringLiteral("Find acronym"));
-    Edit1->setStatusTip(QStringLiteral("Enter acronym and press ENTER"));
-    Edit1->setAccessibleName(QStringLiteral("Find acronym"));
+    Edit1->setToolTip(tr("Find acronym"));
+    Edit1->setStatusTip(tr("Enter acronym and press ENTER"));
+    Edit1->setAccessibleName(tr("Find acronym"));
 
     SG->setObjectName(QStringLiteral("SG"));
-    SG->setAccessibleName(QStringLiteral("Acronyms"));
+    SG->setAccessibleName(tr("Acronyms"));
     SG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SG->setTabKeyNavigation(false);
     SG->setShowGrid(false);

@@ -38,7 +38,7 @@ StringGrid::StringGrid(QWidget *parent)
     setPalette(withActiveHighlight(palette()));
     setCurrentIndex(m_model->index(0, 0));
 
-    auto *copy = new QAction(QStringLiteral("Copy"), this);
+    auto *copy = new QAction(tr("Copy"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copy, &QAction::triggered, this, &StringGrid::copySelectedRow);

@@ -25,7 +25,7 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return section == 0 ? QStringLiteral("Acronym") : QStringLiteral("Meaning");
+    return section == 0 ? tr("Acronym") : tr("Meaning");
 }
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const

@@ -1,0 +1,181 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AcronymLookup</name>
+    <message>
+        <source>Find acronym</source>
+        <translation>Akronym suchen</translation>
+    </message>
+    <message>
+        <source>Enter acronym and press ENTER</source>
+        <translation>Akronym eingeben und die Eingabetaste drücken</translation>
+    </message>
+    <message>
+        <source>Acronyms</source>
+        <translation>Akronyme</translation>
+    </message>
+</context>
+<context>
+    <name>AppError</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>DataFile</name>
+    <message>
+        <source>Not enough memory to read file %1</source>
+        <translation>Nicht genug Arbeitsspeicher, um die Datei %1 zu lesen</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>Die Datei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>File %1 kept changing while it was read</source>
+        <translation>Die Datei %1 hat sich während des Lesens immer wieder geändert</translation>
+    </message>
+    <message>
+        <source>Datafile: </source>
+        <translation>Datendatei: </translation>
+    </message>
+    <message>
+        <source>GLOSK.DAT is missing</source>
+        <translation>GLOSK.DAT fehlt</translation>
+    </message>
+    <message>
+        <source>You can download this file</source>
+        <translation>Sie können diese Datei von der</translation>
+    </message>
+    <message>
+        <source>from the Korvalheim-site</source>
+        <translation>Korvalheim-Website herunterladen</translation>
+    </message>
+    <message>
+        <source>(click the INFO button above)</source>
+        <translation>(oben auf die Schaltfläche INFO klicken)</translation>
+    </message>
+    <message>
+        <source>File %1 has more than %2 lines</source>
+        <translation>Die Datei %1 hat mehr als %2 Zeilen</translation>
+    </message>
+</context>
+<context>
+    <name>StringGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>StringGridModel</name>
+    <message>
+        <source>Acronym</source>
+        <translation>Akronym</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Bedeutung</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 the Glosk developers</source>
+        <translation>Copyright (c) 2026 die Glosk-Entwickler</translation>
+    </message>
+    <message>
+        <source>Find the meaning of acronyms</source>
+        <translation>Findet die Bedeutung von Akronymen</translation>
+    </message>
+    <message>
+        <source>The newest list of acronyms and news of this program are on the Glosk website:</source>
+        <translation>Die neueste Liste der Akronyme und Neues zu diesem Programm gibt es auf der Glosk-Website:</translation>
+    </message>
+    <message>
+        <source>Usage notes</source>
+        <translation>Hinweise zur Bedienung</translation>
+    </message>
+    <message>
+        <source> Typ (part of) the acronym and press ENTER.
+ The search function is not case-sensitive.
+
+ Each time you press ENTER, the list jumps to the next line that starts with  
+ you searh criterium.
+
+___________________________________________________________
+ The file GLOSK.DAT contains the list with acronyms. This file must reside 
+ in the same directory as the executable GLOSK.EXE. 
+ The newest version of GLOSK.DAT can be found at  the Korvalheim-website
+  in the section DOWNLOADS, as file GLOSKDATx.ZIP. </source>
+        <translation> Geben Sie das Akronym oder seinen Anfang ein und drücken Sie die
+ Eingabetaste. Groß- und Kleinschreibung spielen keine Rolle.
+
+ Mit jeder Eingabetaste springt die Liste zur nächsten Zeile, die mit
+ Ihrem Suchbegriff beginnt.
+
+___________________________________________________________
+ Die Datei GLOSK.DAT enthält die Liste der Akronyme. Sie muss im selben
+ Ordner liegen wie das Programm GLOSK.EXE.
+ Die neueste Fassung von GLOSK.DAT gibt es auf der Korvalheim-Website
+ im Bereich DOWNLOADS, als Datei GLOSKDATx.ZIP.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>This desktop has no web browser to open the website with. Its address is:
+
+%1</source>
+        <translation>Auf diesem Desktop gibt es keinen Webbrowser, der die Website öffnen könnte. Ihre Adresse lautet:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About GLOSK</source>
+        <translation>Über GLOSK</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>How to use this program</source>
+        <translation>So bedienen Sie dieses Programm</translation>
+    </message>
+    <message>
+        <source>No %1 in these folders:</source>
+        <translation>Keine Datei %1 in diesen Ordnern:</translation>
+    </message>
+    <message>
+        <source>GLOSK.DAT is missing</source>
+        <translation>GLOSK.DAT fehlt</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,181 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>AcronymLookup</name>
+    <message>
+        <source>Find acronym</source>
+        <translation>Rechercher un acronyme</translation>
+    </message>
+    <message>
+        <source>Enter acronym and press ENTER</source>
+        <translation>Saisissez un acronyme et appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Acronyms</source>
+        <translation>Acronymes</translation>
+    </message>
+</context>
+<context>
+    <name>AppError</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>DataFile</name>
+    <message>
+        <source>Not enough memory to read file %1</source>
+        <translation>Mémoire insuffisante pour lire le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>Impossible de lire le fichier %1</translation>
+    </message>
+    <message>
+        <source>File %1 kept changing while it was read</source>
+        <translation>Le fichier %1 n&apos;a cessé de changer pendant sa lecture</translation>
+    </message>
+    <message>
+        <source>Datafile: </source>
+        <translation>Fichier de données&#xa0;: </translation>
+    </message>
+    <message>
+        <source>GLOSK.DAT is missing</source>
+        <translation>GLOSK.DAT est introuvable</translation>
+    </message>
+    <message>
+        <source>You can download this file</source>
+        <translation>Vous pouvez télécharger ce fichier</translation>
+    </message>
+    <message>
+        <source>from the Korvalheim-site</source>
+        <translation>sur le site de Korvalheim</translation>
+    </message>
+    <message>
+        <source>(click the INFO button above)</source>
+        <translation>(cliquez sur le bouton INFO ci-dessus)</translation>
+    </message>
+    <message>
+        <source>File %1 has more than %2 lines</source>
+        <translation>Le fichier %1 compte plus de %2 lignes</translation>
+    </message>
+</context>
+<context>
+    <name>StringGrid</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>StringGridModel</name>
+    <message>
+        <source>Acronym</source>
+        <translation>Acronyme</translation>
+    </message>
+    <message>
+        <source>Meaning</source>
+        <translation>Signification</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAbout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 the Glosk developers</source>
+        <translation>Copyright (c) 2026 les développeurs de Glosk</translation>
+    </message>
+    <message>
+        <source>Find the meaning of acronyms</source>
+        <translation>Trouve la signification des acronymes</translation>
+    </message>
+    <message>
+        <source>The newest list of acronyms and news of this program are on the Glosk website:</source>
+        <translation>La liste d&apos;acronymes la plus récente et les nouvelles de ce programme sont sur le site de Glosk&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Usage notes</source>
+        <translation>Mode d&apos;emploi</translation>
+    </message>
+    <message>
+        <source> Typ (part of) the acronym and press ENTER.
+ The search function is not case-sensitive.
+
+ Each time you press ENTER, the list jumps to the next line that starts with  
+ you searh criterium.
+
+___________________________________________________________
+ The file GLOSK.DAT contains the list with acronyms. This file must reside 
+ in the same directory as the executable GLOSK.EXE. 
+ The newest version of GLOSK.DAT can be found at  the Korvalheim-website
+  in the section DOWNLOADS, as file GLOSKDATx.ZIP. </source>
+        <translation> Tapez l&apos;acronyme, ou son début, et appuyez sur Entrée.
+ La recherche ne distingue pas les majuscules des minuscules.
+
+ À chaque appui sur Entrée, la liste passe à la ligne suivante qui
+ commence par votre texte.
+
+___________________________________________________________
+ Le fichier GLOSK.DAT contient la liste des acronymes. Il doit se trouver
+ dans le même dossier que le programme GLOSK.EXE.
+ La dernière version de GLOSK.DAT se trouve sur le site de Korvalheim,
+ rubrique DOWNLOADS, sous le nom GLOSKDATx.ZIP.</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>This desktop has no web browser to open the website with. Its address is:
+
+%1</source>
+        <translation>Ce bureau n&apos;a aucun navigateur web pour ouvrir le site. Son adresse est&#xa0;:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TFormMain</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>About GLOSK</source>
+        <translation>À propos de GLOSK</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>How to use this program</source>
+        <translation>Comment utiliser ce programme</translation>
+    </message>
+    <message>
+        <source>No %1 in these folders:</source>
+        <translation>Aucun fichier %1 dans ces dossiers&#xa0;:</translation>
+    </message>
+    <message>
+        <source>GLOSK.DAT is missing</source>
+        <translation>GLOSK.DAT est introuvable</translation>
+    </message>
+</context>
+</TS>
