@@ -69,9 +69,11 @@ build_program() {
 }
 
 # Runs the built Glosk under Xvfb and saves a picture of its window; text given after the file's
-# name is typed into the search box and entered first.
+# name is typed into the search box and entered first, and a key given after that is pressed
+# then, and the window whose caption matches the pattern given last is pictured instead:
+#   screenshot_window PICTURE [SEARCH [KEY CAPTION-PATTERN]]
 screenshot_window() {
-    local picture=$1 search=${2:-}
+    local picture=$1 search=${2:-} key=${3:-} title=${4:-}
     . "$root/scripts/lib/xsession.sh"
     at_exit 'stop_program; stop_session'
     start_session
@@ -82,6 +84,11 @@ screenshot_window() {
         xdotool windowfocus --sync "$window"
         xdotool type "$search"
         xdotool key Return
+        sleep 0.5
+    fi
+    if [ -n "$key" ]; then
+        xdotool key "$key"
+        window=$(wait_for_window "$title") || fail "no window $title came up"
         sleep 0.5
     fi
     import -window "$window" "$picture"
