@@ -8,7 +8,8 @@ build_packages="cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6
 x_packages="xvfb dbus-daemon xdotool x11-utils xclip python3-xlib imagemagick procps"
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
     desktop-file-utils dpkg-dev file lintian appstream at-spi2-core orca gsettings-desktop-schemas
-    dbus-bin libglib2.0-bin gnome-shell python3-dbusmock"
+    dbus-bin libglib2.0-bin gnome-shell python3-dbusmock locales tesseract-ocr tesseract-ocr-deu
+    tesseract-ocr-fra"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -44,6 +45,15 @@ apt_get() {
             echo "Waiting for another program to finish with apt: $(grep -m 1 'Could not get lock' <<<"$output")"
         sleep 5
         waited=$((waited + 5))
+    done
+}
+
+# Generates the locales given (de_DE.UTF-8, say) that the system does not have yet.
+ensure_locales() {
+    local locale
+    for locale in "$@"; do
+        locale -a | grep -q -x -i "${locale%.UTF-8}.utf8" ||
+            as_root localedef -i "${locale%.UTF-8}" -f UTF-8 "$locale"
     done
 }
 
