@@ -4,7 +4,7 @@
 qt_version=6.4.2
 windows_qt="${XDG_CACHE_HOME:-$HOME/.cache}/glosk/qt-$qt_version-mingw64"
 windows_packages="g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 zip unzip dpkg-dev
-    fonts-liberation2 xclip tesseract-ocr nsis icoutils python3 liblnk-utils"
+    fonts-liberation2 xclip tesseract-ocr nsis icoutils python3 liblnk-utils locales"
 deb_src_list=/etc/apt/sources.list.d/glosk-deb-src.sources
 
 have_windows_qt() {

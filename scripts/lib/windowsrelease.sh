@@ -14,6 +14,10 @@ stage_windows_release() {
     copy_runtime "$release_stage" Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
     cp "$windows_qt/plugins/platforms/qwindows.dll" "$release_stage/platforms/"
     cp "$windows_qt/plugins/styles/qwindowsvistastyle.dll" "$release_stage/styles/"
+    # Qt's own texts in the languages Glosk speaks, from Debian's build of them.
+    mkdir -p "$release_stage/translations"
+    cp /usr/share/qt6/translations/qtbase_de.qm /usr/share/qt6/translations/qtbase_fr.qm \
+        "$release_stage/translations/"
     find "$release_stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip
     cp "$root/data/glosk.dat" "$release_stage/sample/"
     with_windows_line_ends <"$windows_build/README.txt" >"$release_stage/README.txt"
@@ -40,7 +44,7 @@ stage_licences() {
 What each file here covers:
 
   Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\qwindows.dll,
-  styles\qwindowsvistastyle.dll
+  styles\qwindowsvistastyle.dll, translations\qtbase_de.qm, translations\qtbase_fr.qm
       Qt, under the GNU LGPL version 3: LGPL-3.0.txt and GPL-3.0.txt. Where its
       source comes from, and how it is built: Qt-source.txt. The third-party code
       built into Qt's libraries, and its licences: Qt-third-party.txt.
@@ -67,7 +71,7 @@ make_windows_installer() {
     local lists="$windows_build/release/nsis"
     mkdir -p "$lists"
     write_installer_lists "$release_stage" "$lists/files.nsh" "$lists/removals.nsh"
-    makensis -V2 -DICON="$windows_build/icons/glosk.ico" \
+    makensis -V2 -INPUTCHARSET UTF8 -DICON="$windows_build/icons/glosk.ico" \
         -DKILOBYTES="$(du -sk "$release_stage" | cut -f1)" \
         -DFILES="$lists/files.nsh" -DREMOVALS="$lists/removals.nsh" \
         -DOUTFILE="$windows_build/release/$release_name-setup.exe" \

@@ -2,6 +2,7 @@
 
 #include "core/apperror.h"
 
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -22,6 +23,16 @@ static bool loadTranslation(QTranslator &translator, const QString &name, const 
     return translator.load(name + u'_' + language.name(), folder);
 }
 
+// Qt's translations where Qt is installed, or else in translations/ beside the program, where the
+// Windows release puts them.
+static QString qtTranslationsFolder()
+{
+    const QString installed = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (QDir(installed).exists())
+        return installed;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"));
+}
+
 // Glosk's texts, and Qt's own with them, in the first of the user's languages that Glosk speaks;
 // English, the texts' own language, when none comes before it or a translation cannot be read.
 void Application::loadTranslations()
@@ -37,8 +48,7 @@ void Application::loadTranslations()
         }
         installTranslator(glosk);
         auto *qt = new QTranslator(this);
-        if (loadTranslation(*qt, QStringLiteral("qtbase"), language,
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (loadTranslation(*qt, QStringLiteral("qtbase"), language, qtTranslationsFolder()))
             installTranslator(qt);
         return;
     }

@@ -106,4 +106,14 @@ wait_until clipboard_is "$(printf '\tGLOSK.DAT is missing')" ||
     fail "with no data file, the first row is not \"GLOSK.DAT is missing\""
 echo "ok: with no data file the list says GLOSK.DAT is missing"
 stop_glosk
+
+# In German and French, as Wine starts Glosk for a user of those languages.
+for language in "de_DE.UTF-8:GLOSK.DAT fehlt" "fr_FR.UTF-8:GLOSK.DAT est introuvable"; do
+    LANG=${language%%:*} start_glosk "$folder"
+    xdotool key Tab ctrl+c
+    wait_until clipboard_is "$(printf '\t%s' "${language#*:}")" ||
+        fail "under LANG=${language%%:*} the first row is not \"${language#*:}\""
+    echo "ok: under LANG=${language%%:*} the list says ${language#*:}"
+    stop_glosk
+done
 echo "PASS: Glosk for Windows under Wine"
