@@ -108,12 +108,16 @@ echo "ok: with no data file the list says GLOSK.DAT is missing"
 stop_glosk
 
 # In German and French, as Wine starts Glosk for a user of those languages.
-for language in "de_DE.UTF-8:GLOSK.DAT fehlt" "fr_FR.UTF-8:GLOSK.DAT est introuvable"; do
-    LANG=${language%%:*} start_glosk "$folder"
+for language in "de_DE.UTF-8:GLOSK.DAT fehlt:Hilfe" "fr_FR.UTF-8:GLOSK.DAT est introuvable:Aide"; do
+    IFS=: read -r lang missing help <<<"$language"
+    LANG=$lang start_glosk "$folder"
     xdotool key Tab ctrl+c
-    wait_until clipboard_is "$(printf '\t%s' "${language#*:}")" ||
-        fail "under LANG=${language%%:*} the first row is not \"${language#*:}\""
-    echo "ok: under LANG=${language%%:*} the list says ${language#*:}"
+    wait_until clipboard_is "$(printf '\t%s' "$missing")" ||
+        fail "under LANG=$lang the first row is not \"$missing\""
+    xdotool key F1
+    dialog=$(wait_for_wine_window "^$help\$") || fail "under LANG=$lang F1 opened no $help"
+    xdotool windowfocus --sync "$dialog" key Return
+    echo "ok: under LANG=$lang the list says $missing, and F1 opens $help"
     stop_glosk
 done
 echo "PASS: Glosk for Windows under Wine"
