@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs Glosk for Windows with its installer, silently, into a fresh Wine prefix, in a private X
-# server and session bus: the program, its sample list and a Start menu shortcut (which starts it
-# in its own folder) land in the user's own folders, and Settings > Apps lists it with its website;
-# the installed program runs and reads its list. While it runs, neither a silent uninstall nor a
-# silent setup changes anything, and both end with an error. Then the silent uninstall leaves
-# nothing of it: no folder, no shortcut, no uninstall entry.
+# Installs Glosk for Windows with its installer into a fresh Wine prefix, in a private X server and
+# session bus. Silently into the default folder: the program, its sample list and a Start menu
+# shortcut (which starts it in its own folder) land in the user's own folders, and Settings > Apps
+# lists it with its website; the installed program runs and reads its list. Into a folder the user
+# chose, then updated silently and through the pages: one copy, one entry, in that folder, and the
+# user's own list untouched. While Glosk runs, neither a silent uninstall nor a silent setup
+# changes anything, and both end with an error; nor do the setup and the uninstaller when Glosk is
+# started while their pages show: their last button brings the Retry/Cancel message. Then the
+# uninstall leaves nothing of it: no folder, no shortcut, no uninstall entry.
 #
 #   installer.sh SETUP-EXE WEBSITE
 set -euo pipefail
@@ -23,7 +26,8 @@ prepare_wine_prefix
 
 wine "$setup" /S
 wineserver --wait
-installed="$(wine_folder LOCALAPPDATA)/Programs/Glosk"
+default_folder="$(wine_folder LOCALAPPDATA)/Programs/Glosk"
+installed=$default_folder
 shortcut="$(wine_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Glosk.lnk"
 [ -f "$installed/glosk.exe" ] || fail "the installer put no glosk.exe in $installed"
 [ -f "$shortcut" ] || fail "the installer made no Start menu shortcut"
@@ -58,8 +62,15 @@ installed_state() {
     find "$installed" "$shortcut" -printf '%p %s %T@\n' | sort
     wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r'
 }
+# The uninstaller runs a copy of itself, Un.exe (Au_.exe in NSIS before 3.08), and returns; only
+# the copies that run in this test's Wine prefix count.
 uninstaller_copy_ended() {
-    ! pgrep -f 'Au_\.exe' >/dev/null
+    local pid
+    for pid in $(pgrep -f '(Un|Au_)\.exe'); do
+        { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null |
+            grep -q -x -F "WINEPREFIX=$WINEPREFIX" && return 1
+    done
+    return 0
 }
 # Runs the installer or the uninstaller, silently, while Glosk runs: it changes nothing, and ends
 # with an error where its exit code tells.
@@ -78,8 +89,94 @@ run_while_glosk_runs told "$setup" /S
 echo "ok: while Glosk runs, the silent uninstall and setup end with an error and change nothing"
 stop_glosk
 
+# The installer's window, of the setup or of the uninstaller, once it shows its first page.
+wait_for_installer() {
+    installer_window=$(wait_for_wine_window '^Glosk (Setup|Uninstall)')
+    sleep 1
+}
+
+# The smallest window captioned as the installer's that is not the installer's own: its message.
+message_box() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Glosk (Setup|Uninstall)'); do
+        [ "$id" = "$1" ] && continue
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        echo "$((WIDTH * HEIGHT)) $id"
+    done | sort -n | head -n 1 | cut -d' ' -f2
+}
+
+# The setup or the uninstaller with its pages: Glosk is started while the first shows, and Enter
+# (Install, Uninstall) brings the message that asks to close it, read off the screen; Cancel ends
+# it, and nothing has changed.
+run_pages_while_glosk_starts() {
+    local screen
+    before=$(installed_state)
+    (setsid -f wine "$@" >/dev/null 2>&1)
+    wait_for_installer
+    start_glosk "$installed"
+    # Xvfb has no window manager to bring the installer back over Glosk, which keeps the keyboard:
+    # the page's last button (Install, Uninstall), left of Cancel, is clicked.
+    xdotool windowraise "$installer_window"
+    eval "$(xdotool getwindowgeometry --shell "$installer_window")"
+    xdotool mousemove --window "$installer_window" $((WIDTH - 137)) $((HEIGHT - 23)) click 1
+    sleep 2
+    import -window root "$scratch/screen.png"
+    convert "$scratch/screen.png" -resize 300% -colorspace Gray -threshold 60% "$scratch/large.png"
+    screen=$(tesseract "$scratch/large.png" - 2>/dev/null | tr '\n' ' ')
+    case $screen in
+    *"Glosk is running. Close it, then choose Retry."*) ;;
+    *) fail "$* did not ask to close Glosk; the screen reads: $screen" ;;
+    esac
+    message_box "$installer_window" | xargs -I{} xdotool windowfocus --sync {} key Escape
+    wait_until sh -c '! xdotool search --onlyvisible --name "^Glosk (Setup|Uninstall)" >/dev/null' ||
+        fail "$* did not end on Cancel"
+    wait_until uninstaller_copy_ended || fail "the uninstaller's copy did not end"
+    [ "$(installed_state)" = "$before" ] || fail "$* changed files while Glosk ran"
+    stop_glosk
+}
+
+# Into a folder of the user's choice; updates, silent and through the pages, stay there.
 wine "$installed/uninstall.exe" /S
 wineserver --wait
+user_list="$(wine_folder LOCALAPPDATA)/glosk/glosk.dat"
+mkdir -p "$(dirname "$user_list")"
+printf 'NAT;Mine\r\n' >"$user_list"
+wine "$setup" /S '/D=C:\Tools\Glosk'
+wineserver --wait
+installed=$(winepath -u 'C:\Tools\Glosk')
+[ -f "$installed/glosk.exe" ] || fail "/D= put no glosk.exe in C:\\Tools\\Glosk"
+expect_one_copy() {
+    [ -f "$installed/glosk.exe" ] || fail "$1: glosk.exe is gone from C:\\Tools\\Glosk"
+    [ ! -e "$default_folder" ] || fail "$1 installed a second copy into $default_folder"
+    wine reg query "$uninstall_key" /v InstallLocation 2>/dev/null | grep -q -F 'C:\Tools\Glosk' ||
+        fail "$1: the uninstall entry points elsewhere"
+    [ "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null |
+        grep -c -i glosk)" -eq 1 ] || fail "$1: more than one uninstall entry"
+    [ "$(tr -d '\r' <"$user_list")" = "NAT;Mine" ] || fail "$1 changed the user's own list"
+}
+wine "$setup" /S
+wineserver --wait
+expect_one_copy "the silent update"
+(setsid -f wine "$setup" >/dev/null 2>&1)
+wait_for_installer
+xdotool windowfocus --sync "$installer_window" key Return
+finish=$(wait_for_wine_window '^Glosk Setup') && sleep 3
+xdotool key space Return
+wait_until sh -c '! xdotool search --onlyvisible --name "^Glosk Setup" >/dev/null' ||
+    fail "the setup's pages did not end"
+wineserver --wait
+expect_one_copy "the update through the pages"
+echo "ok: into C:\\Tools\\Glosk, and updated silently and through the pages: one copy, one" \
+    "entry, there, and the user's list untouched"
+
+run_pages_while_glosk_starts "$setup"
+run_pages_while_glosk_starts "$installed/uninstall.exe"
+echo "ok: Glosk started while the setup's or the uninstaller's page shows: their last button asks" \
+    "to close it, and Cancel leaves everything as it was"
+
+wine "$installed/uninstall.exe" /S
+wineserver --wait
+wait_until uninstaller_copy_ended || fail "the uninstaller's copy did not end"
 [ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -n 5)"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start menu shortcut"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left $uninstall_key"
