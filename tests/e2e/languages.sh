@@ -1,7 +1,9 @@
 #!/bin/sh
 # Starts the built executable under German, French and the C locale (LANG, as a desktop session
 # sets it) and reads what it shows off the screen (tesseract, each picture enlarged): the grid and
-# the status bar without a list, the list's context menu, the help and the error box's text.
+# the status bar without a list, the list's context menu, the help (its own window, apart from the
+# grid behind it, whose selected row beside the help's first line misleads the reading) and the
+# error box's text.
 # German and French show Glosk's translations; the C locale the design's English texts.
 set -eu
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
@@ -37,7 +39,7 @@ start_glosk() {
 }
 
 check_language() {
-    language=$1 ocr_language=$2 missing=$3 copy=$4 help=$5 unreadable=$6
+    language=$1 ocr_language=$2 missing=$3 copy=$4 help_caption=$5 help=$6 unreadable=$7
     rm -f "$folder/glosk.dat"
     start_glosk
     sleep 1
@@ -46,9 +48,9 @@ check_language() {
     sleep 1
     expect_read "the list's context menu" "$(read_screen)" "$copy"
     xdotool key Escape F1
-    dialog=$(wait_for_window '.') || fail "$language: F1 showed nothing"
+    dialog=$(wait_for_window "^$help_caption\$") || fail "$language: F1 showed no $help_caption"
     sleep 1
-    expect_read "the help" "$(read_screen)" "$help"
+    expect_read "the help" "$(read_screen "$dialog")" "$help"
     stop_program
     wait "$program_pid" 2>/dev/null || true
 
@@ -64,8 +66,8 @@ check_language() {
     echo "ok: $language"
 }
 
-check_language de_DE.UTF-8 deu "GLOSK.DAT fehlt" Kopieren "Geben Sie das Akronym" "kann nicht"
-check_language fr_FR.UTF-8 fra "GLOSK.DAT est introuvable" Copier "Tapez" Impossible
-check_language C.UTF-8 eng "GLOSK.DAT is missing" Copy "(part of) the acronym and press ENTER" \
+check_language de_DE.UTF-8 deu "GLOSK.DAT fehlt" Kopieren Hilfe "Geben Sie das Akronym" "kann nicht"
+check_language fr_FR.UTF-8 fra "GLOSK.DAT est introuvable" Copier Aide "Tapez" Impossible
+check_language C.UTF-8 eng "GLOSK.DAT is missing" Copy Help "(part of) the acronym and press ENTER" \
     "Cannot open file"
 echo "PASS: Glosk speaks German, French, and the design's English"
