@@ -1,16 +1,83 @@
 #pragma once
 
-// The bytes that end a line or part its cells: CR, LF and ";". A mask of them has bit i set when
-// byte i is one.
+#include <cstdint>
 
-// Reads up to 16 bytes one at a time.
-unsigned lineByteMask(const char *bytes, int count);
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
-// Reads 16 bytes at once where the processor can (SSE2), else one at a time.
-unsigned lineByteMask16(const char *bytes);
+// The bytes of a text that its lines are read by, in a block of up to 64 bytes: each mask has
+// bit i set when byte i of the block is such a byte.
+struct LineBytes
+{
+    std::uint64_t lineFeeds = 0;
+    std::uint64_t carriageReturns = 0;
+    std::uint64_t separators = 0;
+    std::uint64_t zeros = 0;
+    std::uint64_t above127 = 0;
+};
 
-// How many of the bytes are CR or LF, 16 at a time where the processor can.
-long long countLineEndBytes(const char *bytes, long long count);
+// Reads `count` bytes, up to 64, one at a time.
+[[gnu::always_inline]] inline LineBytes lineBytesOf(const char *bytes, int count)
+{
+    LineBytes found;
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t bit = std::uint64_t(1) << i;
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        found.lineFeeds |= byte == '\n' ? bit : 0;
+        found.carriageReturns |= byte == '\r' ? bit : 0;
+        found.separators |= byte == ';' ? bit : 0;
+        found.zeros |= byte == 0 ? bit : 0;
+        found.above127 |= byte > 127 ? bit : 0;
+    }
+    return found;
+}
+
+#if defined(__SSE2__) || defined(_M_X64)
+inline std::uint64_t maskOf16(__m128i equal, int at)
+{
+    return std::uint64_t(unsigned(_mm_movemask_epi8(equal))) << at;
+}
+#endif
+
+// Reads 64 bytes, 16 at once where the processor can (SSE2), else one at a time. Always inline, so
+// that a caller that needs only some of the masks has only those made.
+[[gnu::always_inline]] inline LineBytes lineBytesOf64(const char *bytes)
+{
+#if defined(__SSE2__) || defined(_M_X64)
+    LineBytes found;
+    for (int at = 0; at < 64; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));
+        found.lineFeeds |= maskOf16(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\n')), at);
+        found.carriageReturns |= maskOf16(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('\r')), at);
+        found.separators |= maskOf16(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(';')), at);
+        found.zeros |= maskOf16(_mm_cmpeq_epi8(chunk, _mm_setzero_si128()), at);
+        found.above127 |= std::uint64_t(unsigned(_mm_movemask_epi8(chunk))) << at;
+    }
+    return found;
+#else
+    return lineBytesOf(bytes, 64);
+#endif
+}
+
+// The bytes of the block that start a line, given the byte before the block: those after an LF,
+// and those after a CR that are no LF (a CR LF ends one line).
+inline std::uint64_t lineStartsOf(const LineBytes &block, char byteBefore)
+{
+    const std::uint64_t afterLineFeed = block.lineFeeds << 1 | std::uint64_t(byteBefore == '\n');
+    const std::uint64_t afterReturn
+            = block.carriageReturns << 1 | std::uint64_t(byteBefore == '\r');
+    return afterLineFeed | (afterReturn & ~block.lineFeeds);
+}
+
+// How many bits are set, without the processor's own count, which not every x86-64 has.
+constexpr int bitCount(std::uint64_t bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return int((bits * 0x0101010101010101) >> 56);
+}
 
 // A to z as capitals, every other byte as it is.
 constexpr char capital(char c)

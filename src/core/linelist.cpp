@@ -1,34 +1,263 @@
 #include "core/linelist.h"
 
 #include "core/linebytes.h"
+#include "system/parallelwork.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <utility>
 
-static qsizetype endOfText(QByteArrayView text)
+namespace {
+
+constexpr qsizetype BlockBytes = 64;
+// A split looks at its stop every so many bytes of each part.
+constexpr qsizetype StopCheckBytes = 1 << 20;
+
+// The bits of the bytes of a block that lie before `count`.
+std::uint64_t bitsBelow(qsizetype count)
 {
-    if (text.isEmpty())
-        return 0;
-    const void *nul = std::memchr(text.data(), '\0', size_t(text.size()));
-    return nul ? static_cast<const char *>(nul) - text.data() : text.size();
+    return count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
 }
 
-static qsizetype byteOrderMarkLength(QByteArrayView text, TextEncoding encoding)
+[[gnu::always_inline]] inline LineBytes lineBytesAt(const char *text, qsizetype at, qsizetype end)
 {
-    const bool hasMark = encoding == TextEncoding::Utf8 && text.startsWith("\xEF\xBB\xBF");
-    return hasMark ? 3 : 0;
+    const qsizetype count = std::min(BlockBytes, end - at);
+    return count == BlockBytes ? lineBytesOf64(text + at) : lineBytesOf(text + at, int(count));
 }
 
-LineList::LineList(ByteBlock text, qsizetype lineLimit, const std::atomic<bool> *stop)
-    : m_text(std::move(text)),
-      m_textEnd(endOfText(QByteArrayView(m_text.data(), qsizetype(m_text.size()))))
+char byteBefore(const char *text, qsizetype at)
 {
-    const QByteArrayView kept(m_text.data(), m_textEnd);
-    m_encoding = encodingOf(kept);
-    splitLines(byteOrderMarkLength(kept, m_encoding), lineLimit, stop);
+    return at > 0 ? text[at - 1] : '\0';
 }
+
+bool stopAsked(const std::atomic<bool> *stop, qsizetype bytesDone)
+{
+    return bytesDone % StopCheckBytes == 0 && stop && stop->load(std::memory_order_relaxed);
+}
+
+// Where the parts of a text of `size` bytes start: whole blocks each, as many as the steps allow.
+std::vector<qsizetype> partStarts(qsizetype size, const SplitSteps &steps)
+{
+    const qsizetype parts = std::max(steps.parts, 1);
+    const qsizetype wanted = std::max((size + parts - 1) / parts, steps.minPartBytes);
+    const qsizetype partBytes = (wanted + BlockBytes - 1) / BlockBytes * BlockBytes;
+    std::vector<qsizetype> starts;
+    for (qsizetype start = 0; start < size; start += partBytes)
+        starts.push_back(start);
+    return starts;
+}
+
+// What the first pass finds in one part: the lines that start in it before the text ends, where a
+// character 0 ends the text and where its first byte above 127 is, if the part holds them.
+struct PartCount
+{
+    qsizetype lineStarts = 0;
+    qsizetype firstZero = -1;
+    qsizetype firstAbove127 = -1;
+    bool stopped = false;
+};
+
+// A line starts after each line end but one at the text's end; the first line, which starts at
+// the text's beginning, is not counted here.
+PartCount countPart(const char *text, qsizetype start, qsizetype end, const std::atomic<bool> *stop)
+{
+    PartCount count;
+    for (qsizetype at = start; at < end; at += BlockBytes) {
+        if (stopAsked(stop, at - start)) {
+            count.stopped = true;
+            return count;
+        }
+        const LineBytes bytes = lineBytesAt(text, at, end);
+        std::uint64_t kept = bitsBelow(end - at);
+        if (bytes.zeros != 0) {
+            count.firstZero = at + std::countr_zero(bytes.zeros);
+            kept &= bitsBelow(count.firstZero - at);
+        }
+        count.lineStarts += bitCount(lineStartsOf(bytes, byteBefore(text, at)) & kept);
+        if (count.firstAbove127 < 0 && (bytes.above127 & kept) != 0)
+            count.firstAbove127 = at + std::countr_zero(bytes.above127 & kept);
+        if (count.firstZero >= 0)
+            break;
+    }
+    return count;
+}
+
+bool hasByteOrderMark(QByteArrayView text, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 && text.startsWith("\xEF\xBB\xBF");
+}
+
+} // namespace
+
+// The text ends in the first part that holds a character 0; an ASCII text needs no look at its
+// encoding, and any other is UTF-8 when all of it from its first byte above 127 on is.
+CountedText::CountedText(ByteBlock text, const SplitSteps &steps)
+    : m_text(std::move(text)), m_end(qsizetype(m_text.size()))
+{
+    countParts(steps);
+}
+
+void CountedText::countParts(const SplitSteps &steps)
+{
+    const std::vector<qsizetype> starts = partStarts(m_end, steps);
+    std::vector<PartCount> counts(starts.size());
+    runInParallel(int(starts.size()), [&](int part) {
+        const qsizetype end = size_t(part + 1) < starts.size() ? starts[part + 1] : m_end;
+        counts[part] = countPart(m_text.data(), starts[part], end, steps.stop);
+    });
+    qsizetype firstAbove127 = -1;
+    for (size_t part = 0; part < starts.size(); ++part) {
+        if (counts[part].stopped) {
+            *this = CountedText();
+            return;
+        }
+        m_parts.push_back({starts[part], counts[part].lineStarts});
+        m_lineCount += counts[part].lineStarts;
+        if (firstAbove127 < 0)
+            firstAbove127 = counts[part].firstAbove127;
+        if (counts[part].firstZero >= 0) {
+            m_end = counts[part].firstZero;
+            break;
+        }
+    }
+    const QByteArrayView kept(m_text.data(), m_end);
+    m_encoding = firstAbove127 < 0 ? TextEncoding::Utf8 : encodingOf(kept.sliced(firstAbove127));
+    m_begin = hasByteOrderMark(kept, m_encoding) ? 3 : 0;
+    if (m_end > m_begin)
+        ++m_lineCount;
+}
+
+// The second pass over one part: notes each line that starts in it, from its first line's index
+// on, up to the limit. A line's ";" may lie in the parts after its own.
+class LineList::PartNotes
+{
+public:
+    struct Result
+    {
+        // Where the first line left out starts, when it starts in this part.
+        qsizetype cutAt = -1;
+        bool stopped = false;
+    };
+
+    PartNotes(const char *text, qsizetype textEnd, Line *notes, qsizetype lineLimit)
+        : m_text(text), m_textEnd(textEnd), m_notes(notes), m_lineLimit(lineLimit)
+    { }
+
+    // The part from `start` to `end` whose first line is `index`; the first part's first line
+    // starts at `begin`.
+    Result note(qsizetype start, qsizetype end, qsizetype index, qsizetype begin,
+                const std::atomic<bool> *stop) const;
+
+private:
+    Line noteOf(qsizetype start, bool holdsSeparator) const
+    {
+        const char second = start + 1 < m_textEnd ? capital(m_text[start + 1]) : '\0';
+        return Line::of(start, capital(m_text[start]), second, holdsSeparator);
+    }
+    bool continuesWithSeparator(qsizetype from) const;
+
+    const char *m_text;
+    qsizetype m_textEnd;
+    Line *m_notes;
+    qsizetype m_lineLimit;
+};
+
+// The line met last is open until the next one starts: only then is it known whether it holds a
+// ";". The state lives in locals, so that it stays in registers.
+LineList::PartNotes::Result LineList::PartNotes::note(qsizetype start, qsizetype end,
+                                                      qsizetype index, qsizetype begin,
+                                                      const std::atomic<bool> *stop) const
+{
+    Result result;
+    qsizetype openStart = -1;
+    bool openHoldsSeparator = false;
+    const auto openLine = [&](qsizetype lineStart) {
+        if (index == m_lineLimit) {
+            result.cutAt = lineStart;
+            return false;
+        }
+        openStart = lineStart;
+        openHoldsSeparator = false;
+        return true;
+    };
+    const auto closeLine = [&](bool holdsSeparator) {
+        if (openStart >= 0)
+            m_notes[index++] = noteOf(openStart, openHoldsSeparator || holdsSeparator);
+        openStart = -1;
+    };
+    if (start == 0 && begin < m_textEnd && !openLine(begin))
+        return result;
+    for (qsizetype at = start; at < end; at += BlockBytes) {
+        if (stopAsked(stop, at - start)) {
+            result.stopped = true;
+            return result;
+        }
+        const LineBytes bytes = lineBytesAt(m_text, at, end);
+        const std::uint64_t kept = bitsBelow(end - at);
+        std::uint64_t separators = bytes.separators & kept;
+        for (std::uint64_t starts = lineStartsOf(bytes, byteBefore(m_text, at)) & kept; starts != 0;
+             starts &= starts - 1) {
+            const int bit = std::countr_zero(starts);
+            const std::uint64_t before = (std::uint64_t(1) << bit) - 1;
+            closeLine((separators & before) != 0);
+            separators &= ~before;
+            if (!openLine(at + bit))
+                return result;
+        }
+        openHoldsSeparator = openHoldsSeparator || separators != 0;
+    }
+    if (openStart >= 0)
+        closeLine(continuesWithSeparator(end));
+    return result;
+}
+
+// Whether the line that runs on past a part's end holds a ";" before its line end.
+bool LineList::PartNotes::continuesWithSeparator(qsizetype from) const
+{
+    if (from >= m_textEnd || m_text[from - 1] == '\r' || m_text[from - 1] == '\n')
+        return false;
+    for (qsizetype at = from; at < m_textEnd; at += BlockBytes) {
+        const LineBytes bytes = lineBytesAt(m_text, at, m_textEnd);
+        const std::uint64_t lineEnds = bytes.lineFeeds | bytes.carriageReturns;
+        const std::uint64_t found = (bytes.separators | lineEnds) & bitsBelow(m_textEnd - at);
+        if (found != 0)
+            return (found & -found & bytes.separators) != 0;
+    }
+    return false;
+}
+
+LineList::LineList(CountedText text, qsizetype lineLimit, const SplitSteps &steps)
+    : m_text(std::move(text.m_text)), m_textEnd(text.m_end),
+      m_lines(size_t(std::min(text.m_lineCount, lineLimit))), m_encoding(text.m_encoding)
+{
+    const std::vector<CountedText::Part> &parts = text.m_parts;
+    std::vector<qsizetype> firstIndexes{text.m_end > text.m_begin ? 1 : 0};
+    for (const CountedText::Part &part : parts)
+        firstIndexes.push_back(firstIndexes.back() + part.lineStarts);
+    firstIndexes.front() = 0;
+    std::vector<PartNotes::Result> results(parts.size());
+    runInParallel(int(parts.size()), [&](int part) {
+        if (firstIndexes[part] > lineLimit)
+            return;
+        const qsizetype end = size_t(part + 1) < parts.size() ? parts[part + 1].start : m_textEnd;
+        const PartNotes notes(m_text.data(), m_textEnd, m_lines.data(), lineLimit);
+        results[part] = notes.note(parts[part].start, std::min(end, m_textEnd), firstIndexes[part],
+                                   text.m_begin, steps.stop);
+    });
+    for (const PartNotes::Result &result : results) {
+        if (result.stopped) {
+            *this = LineList();
+            return;
+        }
+        if (result.cutAt >= 0)
+            m_textEnd = result.cutAt;
+    }
+    m_count = qsizetype(m_lines.size());
+}
+
+LineList::LineList(ByteBlock text, qsizetype lineLimit, const SplitSteps &steps)
+    : LineList(CountedText(std::move(text), steps), lineLimit, steps)
+{ }
 
 LineList::LineList(QByteArrayView text, qsizetype lineLimit)
     : LineList(ByteBlock(text.data(), size_t(text.size())), lineLimit)
@@ -36,7 +265,7 @@ LineList::LineList(QByteArrayView text, qsizetype lineLimit)
 
 LineList::LineList(LineList &&other) noexcept
     : m_text(std::move(other.m_text)), m_textEnd(std::exchange(other.m_textEnd, 0)),
-      m_blocks(std::exchange(other.m_blocks, {})), m_count(std::exchange(other.m_count, 0)),
+      m_lines(std::move(other.m_lines)), m_count(std::exchange(other.m_count, 0)),
       m_encoding(std::exchange(other.m_encoding, TextEncoding::Utf8))
 { }
 
@@ -44,125 +273,10 @@ LineList &LineList::operator=(LineList &&other) noexcept
 {
     m_text = std::move(other.m_text);
     m_textEnd = std::exchange(other.m_textEnd, 0);
-    m_blocks = std::exchange(other.m_blocks, {});
+    m_lines = std::move(other.m_lines);
     m_count = std::exchange(other.m_count, 0);
     m_encoding = std::exchange(other.m_encoding, TextEncoding::Utf8);
     return *this;
-}
-
-// The lines of a text as one pass over it meets their line ends and separators.
-class LineSplitter
-{
-public:
-    LineSplitter(const char *text, qsizetype begin, qsizetype end)
-        : m_text(text), m_end(end), m_lineStart(begin)
-    { }
-
-    // Takes the next CR, LF or ";"; returns whether it ended a line, which then ran from
-    // lineStart() and holds a ";" as holdsSeparator() says.
-    bool takeLineByte(qsizetype at)
-    {
-        if (at < m_skipTo)
-            return false;
-        if (m_text[at] == ';') {
-            m_holdsSeparator = true;
-            return false;
-        }
-        const bool crLf = m_text[at] == '\r' && at + 1 < m_end && m_text[at + 1] == '\n';
-        m_skipTo = at + (crLf ? 2 : 1);
-        return true;
-    }
-
-    qsizetype lineStart() const { return m_lineStart; }
-    bool holdsSeparator() const { return m_holdsSeparator; }
-
-    // Moves on to the line after the one that ended.
-    void startNextLine()
-    {
-        m_lineStart = m_skipTo;
-        m_holdsSeparator = false;
-    }
-
-private:
-    const char *m_text;
-    qsizetype m_end;
-    qsizetype m_lineStart;
-    qsizetype m_skipTo = 0;
-    bool m_holdsSeparator = false;
-};
-
-// Calls `takeLine(start, holdsSeparator)` for each line of the text from `begin` to `end`, in one
-// pass that finds line ends and separators 16 bytes at a time, while it returns true; returns
-// whether every line was taken. Gives up, returning false, when `stop` becomes true.
-template<typename TakeLine>
-static bool forEachLine(const char *text, qsizetype begin, qsizetype end,
-                        const std::atomic<bool> *stop, TakeLine takeLine)
-{
-    constexpr qsizetype StopCheckBytes = 1 << 20;
-    LineSplitter splitter(text, begin, end);
-    for (qsizetype chunk = begin; chunk < end; chunk += 16) {
-        if ((chunk - begin) % StopCheckBytes == 0 && stop && stop->load(std::memory_order_relaxed))
-            return false;
-        const qsizetype size = std::min<qsizetype>(16, end - chunk);
-        unsigned mask
-                = size == 16 ? lineByteMask16(text + chunk) : lineByteMask(text + chunk, int(size));
-        for (; mask != 0; mask &= mask - 1) {
-            if (!splitter.takeLineByte(chunk + std::countr_zero(mask)))
-                continue;
-            if (!takeLine(splitter.lineStart(), splitter.holdsSeparator()))
-                return false;
-            splitter.startNextLine();
-        }
-    }
-    return splitter.lineStart() >= end || takeLine(splitter.lineStart(), splitter.holdsSeparator());
-}
-
-void LineList::splitLines(qsizetype begin, qsizetype lineLimit, const std::atomic<bool> *stop)
-{
-    forEachLine(m_text.data(), begin, m_textEnd, stop, [&](qsizetype start, bool holdsSeparator) {
-        return noteLine(start, holdsSeparator, lineLimit);
-    });
-}
-
-// A text of n bytes holds at most n lines, and one with m CRs and LFs at most m + 1, wherever its
-// character 0 ends it: a count of the lines themselves is seldom needed.
-bool holdsMoreLinesThan(QByteArrayView text, qsizetype lineLimit, const std::atomic<bool> *stop)
-{
-    if (text.size() <= lineLimit || countLineEndBytes(text.data(), text.size()) < lineLimit)
-        return false;
-    const qsizetype end = endOfText(text);
-    qsizetype count = 0;
-    forEachLine(text.data(), 0, end, stop, [&](qsizetype, bool) { return ++count <= lineLimit; });
-    return count > lineLimit;
-}
-
-// Notes a line unless the list holds `lineLimit` lines already; the text then ends before it.
-bool LineList::noteLine(qsizetype start, bool holdsSeparator, qsizetype lineLimit)
-{
-    if (m_count == lineLimit) {
-        m_textEnd = start;
-        return false;
-    }
-    const char *text = m_text.data();
-    const char firstCapitals[2]{capital(text[start]),
-                                start + 1 < m_textEnd ? capital(text[start + 1]) : '\0'};
-    append(Line::of(start, firstCapitals, holdsSeparator), m_textEnd - start);
-    return true;
-}
-
-// Each line takes at least one byte of the text, so the lines still to come number at most the
-// bytes left. A text of four blocks or more has its lines on huge pages, which cost far less to
-// fill than small ones; the last block, partly filled, then wastes at most a quarter of the text's
-// size.
-void LineList::append(Line line, qsizetype textLeft)
-{
-    if (m_count % LinesPerBlock == 0) {
-        m_blocks.emplace_back(size_t(std::min(LinesPerBlock, textLeft)));
-        if (m_textEnd >= qsizetype(4 * HugePageBytes))
-            adviseHugePages(m_blocks.back().data(), m_blocks.back().size() * sizeof(Line));
-    }
-    m_blocks.back().data()[m_count % LinesPerBlock] = line;
-    ++m_count;
 }
 
 // A line runs from its start to the next line's start, less the one line end between them.

@@ -5,10 +5,51 @@
 
 #include <QByteArrayView>
 
-#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <vector>
+
+// How a text is split into lines: in parts at once, each on a thread of its own, and until when.
+struct SplitSteps
+{
+    // Up to this many parts, each of at least `minPartBytes` bytes.
+    int parts = 1;
+    qsizetype minPartBytes = 1 << 20;
+    // Once it is true, the split gives up within a megabyte of each part, and no line is kept.
+    const std::atomic<bool> *stop = nullptr;
+};
+
+// The first of the two passes that split a text into lines (see LineList): where its text ends,
+// how many lines it holds and in which encoding, found part by part so that the second pass can
+// note each part's lines at once.
+class CountedText
+{
+public:
+    CountedText() = default;
+    explicit CountedText(ByteBlock text, const SplitSteps &steps = {});
+
+    qsizetype lineCount() const { return m_lineCount; }
+
+private:
+    friend class LineList;
+
+    // The bytes from `start` to the next part's start, and how many lines start among them.
+    struct Part
+    {
+        qsizetype start = 0;
+        qsizetype lineStarts = 0;
+    };
+
+    void countParts(const SplitSteps &steps);
+
+    ByteBlock m_text;
+    // The text's lines lie from after its UTF-8 byte-order mark to its first character 0.
+    qsizetype m_begin = 0;
+    qsizetype m_end = 0;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    std::vector<Part> m_parts;
+    qsizetype m_lineCount = 0;
+};
 
 // The lines of a text, in order, duplicates kept. The text is kept once, as it was read, and each
 // line is read in place, so a list of a million lines costs 8 bytes a line beyond the text: where
@@ -24,11 +65,10 @@ public:
     static constexpr qsizetype NoLimit = std::numeric_limits<qsizetype>::max();
 
     LineList() = default;
-    // Keeps at most `lineLimit` lines: the text then ends before the first line left out. When
-    // `stop` is given and becomes true, the split stops within a megabyte of text, the list
-    // holding the lines up to there.
-    explicit LineList(ByteBlock text, qsizetype lineLimit = NoLimit,
-                      const std::atomic<bool> *stop = nullptr);
+    // Keeps at most `lineLimit` lines: the text then ends before the first line left out.
+    explicit LineList(CountedText text, qsizetype lineLimit = NoLimit,
+                      const SplitSteps &steps = {});
+    explicit LineList(ByteBlock text, qsizetype lineLimit = NoLimit, const SplitSteps &steps = {});
     // Keeps a copy of the text.
     explicit LineList(QByteArrayView text, qsizetype lineLimit = NoLimit);
 
@@ -60,16 +100,9 @@ public:
     template<typename Matches>
     qsizetype findLine(qsizetype from, qsizetype to, Matches matches) const
     {
-        while (from < to) {
-            const qsizetype blockStart = from - from % LinesPerBlock;
-            const Line *notes = m_blocks[size_t(from / LinesPerBlock)].data();
-            const qsizetype end = std::min(to, blockStart + LinesPerBlock);
-            for (qsizetype index = from; index < end; ++index) {
-                const Line note = notes[index - blockStart];
-                if (matches(note.head(), index))
-                    return index;
-            }
-            from = end;
+        for (qsizetype index = from; index < to; ++index) {
+            if (matches(line(index).head(), index))
+                return index;
         }
         return -1;
     }
@@ -85,12 +118,11 @@ private:
 
         quint64 word;
 
-        static Line of(qsizetype start, const char (&firstCapitals)[2], bool holdsSeparator)
+        static Line of(qsizetype start, char firstCapital, char secondCapital, bool holdsSeparator)
         {
             const auto byte = [](char c) { return quint64(static_cast<unsigned char>(c)); };
-            return {quint64(start) | byte(firstCapitals[0]) << CapitalsShift
-                    | byte(firstCapitals[1]) << (CapitalsShift + 8)
-                    | quint64(holdsSeparator) << 63};
+            return {quint64(start) | byte(firstCapital) << CapitalsShift
+                    | byte(secondCapital) << (CapitalsShift + 8) | quint64(holdsSeparator) << 63};
         }
         qsizetype start() const { return qsizetype(word & ((quint64(1) << CapitalsShift) - 1)); }
         bool holdsSeparator() const { return word >> 63; }
@@ -102,28 +134,13 @@ private:
     };
     static_assert(sizeof(Line) == 8);
 
-    // The lines are noted in blocks of one huge page each, filled in turn: the list grows without
-    // copying, and a block's memory is touched only as far as it is filled. A short text's lines
-    // fit in one block no larger than they can need.
-    static constexpr qsizetype LinesPerBlock = HugePageBytes / sizeof(Line);
+    class PartNotes;
 
-    const Line &line(qsizetype index) const
-    {
-        return m_blocks[size_t(index / LinesPerBlock)].data()[index % LinesPerBlock];
-    }
-    void splitLines(qsizetype begin, qsizetype lineLimit, const std::atomic<bool> *stop);
-    bool noteLine(qsizetype start, bool holdsSeparator, qsizetype lineLimit);
-    void append(Line line, qsizetype textLeft);
+    const Line &line(qsizetype index) const { return m_lines.data()[index]; }
 
     ByteBlock m_text;
     qsizetype m_textEnd = 0;
-    std::vector<BlockArray<Line>> m_blocks;
+    BlockArray<Line> m_lines;
     qsizetype m_count = 0;
     TextEncoding m_encoding = TextEncoding::Utf8;
 };
-
-// Whether the text holds more than `lineLimit` lines by the rules above: a count of its line ends
-// that notes nothing, and that reads no text at all when the text is too short to hold so many.
-// Gives up, answering false, when `stop` is given and becomes true.
-bool holdsMoreLinesThan(QByteArrayView text, qsizetype lineLimit,
-                        const std::atomic<bool> *stop = nullptr);

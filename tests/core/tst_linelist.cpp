@@ -29,9 +29,10 @@ private slots:
     void tellsATextOverALineLimit_data();
     void tellsATextOverALineLimit();
     void stopsSplittingWhenAsked();
-    void findsLineBytesSixteenAtATime();
-    void countsLongRunsOfLineEnds_data();
-    void countsLongRunsOfLineEnds();
+    void findsLineBytesSixtyFourAtATime();
+    void splitsInPartsAsInOne_data();
+    void splitsInPartsAsInOne();
+    void keepsWholeLinesUpToTheLimitInParts();
     void isEmptyOnceMovedFrom();
 };
 
@@ -120,67 +121,151 @@ void LineListTest::tellsATextOverALineLimit_data()
     QTest::newRow("longer, with fewer line ends") << QByteArray("ABCDEF\nGH\n") << 3 << false;
 }
 
+static ByteBlock blockOf(QByteArrayView text)
+{
+    return ByteBlock(text.data(), size_t(text.size()));
+}
+
 // The count agrees with the lines the list notes.
 void LineListTest::tellsATextOverALineLimit()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, lineLimit);
     QFETCH(bool, over);
-    QCOMPARE(holdsMoreLinesThan(text, lineLimit), over);
+    QCOMPARE(CountedText(blockOf(text)).lineCount() > lineLimit, over);
     QCOMPARE(LineList(text).count() > lineLimit, over);
 }
 
-// A stop asked for before the split notes no line; the split looks at it every megabyte.
+// A stop asked for before the split counts and notes no line; the split looks at it every
+// megabyte of each part.
 void LineListTest::stopsSplittingWhenAsked()
 {
     const QByteArray text = QByteArray("A;1\r\n").repeated(1 << 20);
     const std::atomic<bool> stop = true;
-    QCOMPARE(
-            LineList(ByteBlock(text.data(), size_t(text.size())), LineList::NoLimit, &stop).count(),
-            0);
-    QVERIFY(!holdsMoreLinesThan(text, 10, &stop));
-    QVERIFY(holdsMoreLinesThan(text, 10));
+    SplitSteps steps;
+    steps.parts = 2;
+    steps.stop = &stop;
+    QCOMPARE(CountedText(blockOf(text), steps).lineCount(), 0);
+    QCOMPARE(LineList(blockOf(text), LineList::NoLimit, steps).count(), 0);
+    QCOMPARE(LineList(CountedText(blockOf(text)), LineList::NoLimit, steps).count(), 0);
+    QCOMPARE(CountedText(blockOf(text)).lineCount(), 1 << 20);
 }
 
-static qsizetype plainLineEndCount(const char *bytes, qsizetype count)
-{
-    return std::count_if(bytes, bytes + count, [](char c) { return c == '\r' || c == '\n'; });
-}
-
-// The split's fast reading of 16 bytes at once agrees with the plain one, byte by byte.
-void LineListTest::findsLineBytesSixteenAtATime()
+// The split's fast reading of 64 bytes at once agrees with the plain one, byte by byte.
+void LineListTest::findsLineBytesSixtyFourAtATime()
 {
     std::mt19937 random(20261215);
     const char bytes[] = {'\r', '\n', ';', 'A', 'a', '\0', '\x80', '\xFF', '\x0D' + 1, ':'};
     std::uniform_int_distribution<size_t> pick(0, sizeof bytes - 1);
     for (int round = 0; round < 10000; ++round) {
-        char block[16];
+        char block[64];
         for (char &byte : block)
             byte = bytes[pick(random)];
-        QCOMPARE(lineByteMask16(block), lineByteMask(block, 16));
-        QCOMPARE(countLineEndBytes(block, 16), plainLineEndCount(block, 16));
-        QCOMPARE(countLineEndBytes(block, 7), plainLineEndCount(block, 7));
+        const LineBytes fast = lineBytesOf64(block);
+        const LineBytes plain = lineBytesOf(block, 64);
+        QCOMPARE(fast.lineFeeds, plain.lineFeeds);
+        QCOMPARE(fast.carriageReturns, plain.carriageReturns);
+        QCOMPARE(fast.separators, plain.separators);
+        QCOMPARE(fast.zeros, plain.zeros);
+        QCOMPARE(fast.above127, plain.above127);
     }
 }
 
-// Long runs of line ends, counted 16 bytes at a time, are counted in full.
-void LineListTest::countsLongRunsOfLineEnds_data()
+// A line as a reader of the rules would note it, byte by byte.
+struct PlainLine
 {
-    QTest::addColumn<QByteArray>("text");
+    QByteArray text;
+    bool holdsSeparator;
+    QByteArray firstCapitals;
+    bool operator==(const PlainLine &) const = default;
+};
 
-    QTest::newRow("line ends only") << QByteArray(100'003, '\n');
-    QTest::newRow("CR LF") << QByteArray("\r\n").repeated(50'001);
-    QTest::newRow("no line end") << QByteArray(100'003, 'A');
-    QTest::newRow("mixed") << QByteArray("AB\r;\nC\0\n").repeated(12'345);
+static QList<PlainLine> plainLines(QByteArray text)
+{
+    text.truncate(text.indexOf('\0') < 0 ? text.size() : text.indexOf('\0'));
+    if (text.isValidUtf8() && text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    QList<PlainLine> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        const QByteArray line = text.mid(start, end - start);
+        const QByteArray head = text.mid(start, 2).toUpper() + QByteArray(2, '\0');
+        lines.append({line, line.contains(';'), head.first(2)});
+        start = end + (text.mid(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return lines;
 }
 
-void LineListTest::countsLongRunsOfLineEnds()
+static QList<PlainLine> notedLines(const LineList &list)
 {
-    QFETCH(QByteArray, text);
-    for (const qsizetype from : {0, 1, 15, 17}) {
-        const char *start = text.constData() + from;
-        const qsizetype count = text.size() - from;
-        QCOMPARE(countLineEndBytes(start, count), plainLineEndCount(start, count));
+    QList<PlainLine> lines;
+    list.findLine(0, list.count(), [&](const LineList::LineHead &head, qsizetype index) {
+        lines.append({list.at(index).toByteArray(), head.holdsSeparator,
+                      QByteArray(head.firstCapitals, 2)});
+        return false;
+    });
+    return lines;
+}
+
+static SplitSteps partsOf(int parts, qsizetype minPartBytes)
+{
+    SplitSteps steps;
+    steps.parts = parts;
+    steps.minPartBytes = minPartBytes;
+    return steps;
+}
+
+// Texts of random lines, split in parts of a block or more: the parts' edges fall everywhere, in a
+// CR LF, in a line that runs over several parts, before a character 0.
+void LineListTest::splitsInPartsAsInOne_data()
+{
+    QTest::addColumn<QByteArray>("alphabet");
+
+    QTest::newRow("short lines") << QByteArray("\r\n;Ab");
+    QTest::newRow("long lines") << QByteArray("\r\n;AbCdEfGhIjKlMnOpQrStUvWxYz0123456789");
+    static const char withZero[] = "\r\n;AbCdEfGhIjKlMnOp\0";
+    QTest::newRow("with character 0") << QByteArray(withZero, sizeof withZero - 1);
+    QTest::newRow("Windows-1252 and UTF-8") << QByteArray("\r\n;Ab\xC3\xA9\xE9\xEF\xBB\xBF");
+}
+
+void LineListTest::splitsInPartsAsInOne()
+{
+    QFETCH(QByteArray, alphabet);
+    std::mt19937 random(20270102);
+    std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<qsizetype> length(0, 900);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray text(length(random), '\0');
+        for (char &byte : text)
+            byte = alphabet[pick(random)];
+        if (round % 7 == 0)
+            text.prepend("\xEF\xBB\xBF");
+        const QList<PlainLine> expected = plainLines(text);
+        for (const int parts : {1, 2, 3, 5, 16}) {
+            const LineList list(blockOf(text), LineList::NoLimit, partsOf(parts, 64));
+            QCOMPARE(notedLines(list), expected);
+            QCOMPARE(CountedText(blockOf(text), partsOf(parts, 64)).lineCount(), expected.size());
+        }
+    }
+}
+
+// The limit cuts the text before the first line left out, whichever part that line is in.
+void LineListTest::keepsWholeLinesUpToTheLimitInParts()
+{
+    const QByteArray text
+            = QByteArray("LINE;").repeated(30) + "\r\n" + QByteArray("A;1\n").repeated(100);
+    for (const qsizetype limit : {0, 1, 2, 17, 32, 33, 100, 101, 102}) {
+        const LineList list(blockOf(text), limit, partsOf(4, 64));
+        const LineList whole(text);
+        QCOMPARE(list.count(), std::min(limit, whole.count()));
+        for (qsizetype index = 0; index < list.count(); ++index)
+            QCOMPARE(list.at(index), whole.at(index));
+        if (limit > 0 && limit < whole.count())
+            QCOMPARE(list.textFrom(limit - 1),
+                     whole.textFrom(limit - 1).chopped(whole.textFrom(limit).size()));
     }
 }
 
