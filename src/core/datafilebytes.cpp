@@ -3,6 +3,7 @@
 #include "core/apperror.h"
 #include "core/textencoding.h"
 #include "system/hugepages.h"
+#include "system/parallelwork.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <vector>
 
 // A file that changes under each of these reads is one that keeps changing.
 static constexpr int ReadAttempts = 3;
@@ -48,21 +50,70 @@ static AppError keptChanging(const ReadOnlyFile &file)
             file.path());
 }
 
-static qint64 readChunk(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes)
+// Reads until `bytes` bytes are read or the file ends; returns how many were read.
+static qint64 readFully(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes)
 {
-    const qint64 read = file.readAt(offset, into, bytes);
-    if (read < 0)
-        throw fileError(QCoreApplication::translate("DataFile", "Cannot read file %1"),
-                        file.path());
-    return read;
+    qint64 filled = 0;
+    while (filled < bytes) {
+        const qint64 read = file.readAt(offset + filled, into + filled, bytes - filled);
+        if (read < 0)
+            throw fileError(QCoreApplication::translate("DataFile", "Cannot read file %1"),
+                            file.path());
+        if (read == 0)
+            break;
+        filled += read;
+    }
+    return filled;
 }
 
-// Whether bytes read from `offset` on hold a character 0: a zero byte, or in UTF-16 a zero unit
-// (units start at even offsets).
-static bool holdsCharacter0(const char *bytes, qint64 offset, qint64 size, bool utf16)
+// What a part of a chunk read: how many bytes, whether a zero byte among them, or the error.
+struct PartRead
 {
-    if (!utf16)
-        return size > 0 && std::memchr(bytes, '\0', size_t(size));
+    qint64 read = 0;
+    bool holdsZero = false;
+    std::exception_ptr error;
+};
+
+// Reads a chunk of the file in parts at once: each part touches its pages, reads them in full
+// and looks for a zero byte among them while they are fresh in the cache. Returns the bytes read,
+// fewer than asked for only when the file ended, and whether a zero byte is among them.
+static PartRead readChunk(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes,
+                          int parts)
+{
+    constexpr qint64 Page = 4096;
+    const qint64 partBytes = ((bytes + parts - 1) / parts + Page - 1) / Page * Page;
+    std::vector<PartRead> reads(static_cast<size_t>(parts));
+    runInParallel(parts, [&](int part) {
+        const qint64 start = part * partBytes;
+        if (start >= bytes)
+            return;
+        const qint64 size = std::min(partBytes, bytes - start);
+        char *partInto = into + start;
+        touchPages(partInto, size_t(size));
+        try {
+            reads[part].read = readFully(file, offset + start, partInto, size);
+            reads[part].holdsZero = std::memchr(partInto, '\0', size_t(reads[part].read));
+        } catch (...) {
+            reads[part].error = std::current_exception();
+        }
+    });
+    PartRead chunk;
+    for (int part = 0; part < parts; ++part) {
+        const PartRead &read = reads[size_t(part)];
+        if (read.error)
+            std::rethrow_exception(read.error);
+        chunk.read += read.read;
+        chunk.holdsZero = chunk.holdsZero || read.holdsZero;
+        if (read.read < std::clamp<qint64>(bytes - part * partBytes, 0, partBytes))
+            break;
+    }
+    return chunk;
+}
+
+// Whether UTF-16 text read from `offset` on holds a character 0, a zero unit (units start at even
+// offsets).
+static bool holdsZeroUnit(const char *bytes, qint64 offset, qint64 size)
+{
     for (qint64 i = offset % 2; i + 1 < size; i += 2) {
         if (bytes[i] == '\0' && bytes[i + 1] == '\0')
             return true;
@@ -103,16 +154,16 @@ static Pass readPass(const ReadOnlyFile &file, qsizetype size, const ReadSteps &
         }
         char *chunk = pass.bytes.data() + pass.filled;
         const qsizetype chunkSize = std::min(steps.chunkBytes, size - pass.filled);
-        touchPages(chunk, size_t(chunkSize));
-        const qint64 read = readChunk(file, pass.filled, chunk, chunkSize);
-        if (read == 0) {
+        const PartRead read = readChunk(file, pass.filled, chunk, chunkSize, steps.parts);
+        if (pass.filled == 0)
+            pass.utf16 = utf16OrderOf(QByteArrayView(chunk, read.read));
+        const bool textEnds
+                = pass.utf16 ? holdsZeroUnit(chunk, pass.filled, read.read) : read.holdsZero;
+        pass.filled += read.read;
+        if (read.read < chunkSize) {
             pass.cutShort = true;
             break;
         }
-        if (pass.filled == 0)
-            pass.utf16 = utf16OrderOf(QByteArrayView(chunk, read));
-        const bool textEnds = holdsCharacter0(chunk, pass.filled, read, pass.utf16.has_value());
-        pass.filled += read;
         if (textEnds)
             break;
     }

@@ -7,11 +7,13 @@
 
 #include <functional>
 
-// How the file is read: a chunk at a time, asking before each, and only then, whether to stop.
+// How the file is read: a chunk at a time, asking before each, and only then, whether to stop;
+// each chunk in up to `parts` parts at once, each on a thread of its own (see runInParallel()).
 struct ReadSteps
 {
     std::function<bool()> stopAsked = [] { return false; };
     qsizetype chunkBytes = 16 * 1024 * 1024;
+    int parts = 1;
 };
 
 // The bytes of the file, up to where a character 0 ends its text, all of one version of it: a file

@@ -22,6 +22,7 @@ private slots:
     void aRegularFileIsPresent_data();
     void aRegularFileIsPresent();
     void readsEveryByte();
+    void readsInPartsAtOnce();
     void readsEachEncoding_data();
     void readsEachEncoding();
     void readsTheStartInWholeLines_data();
@@ -95,6 +96,34 @@ void DataFileTest::readsEveryByte()
     const QByteArray bytes("A;1\r\n\0\xFF\r\n", 9);
     const ByteBlock read = readDataFile(ReadOnlyFile(writeFile("glosk.dat", bytes)));
     QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes);
+}
+
+static ReadSteps inParts(qsizetype chunkBytes, int parts)
+{
+    ReadSteps steps;
+    steps.chunkBytes = chunkBytes;
+    steps.parts = parts;
+    return steps;
+}
+
+// Chunks cut in parts of whole pages, the last part shorter or empty; a zero byte in any part
+// ends the reading after its chunk.
+void DataFileTest::readsInPartsAtOnce()
+{
+    QByteArray bytes(100'000, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char('A' + i % 23);
+    const ReadOnlyFile file(writeFile("glosk.dat", bytes));
+    for (const qsizetype chunkBytes : {40'000, 65'536, 1 << 20}) {
+        for (const int parts : {2, 3, 7}) {
+            const ByteBlock read = readDataFile(file, inParts(chunkBytes, parts));
+            QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes);
+        }
+    }
+    bytes[70'000] = '\0';
+    const ReadOnlyFile withZero(writeFile("zero.dat", bytes));
+    const ByteBlock read = readDataFile(withZero, inParts(80'000, 3));
+    QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes.first(80'000));
 }
 
 void DataFileTest::readsEachEncoding_data()
