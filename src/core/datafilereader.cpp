@@ -4,6 +4,7 @@
 #include "core/datafilebytes.h"
 #include "core/gridlimits.h"
 #include "system/datafolders.h"
+#include "system/parallelwork.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,16 +59,23 @@ FirstLines DataFileReader::firstLines()
     return first;
 }
 
-// A list over the line limit is told from the count of its line ends, before any line is noted.
+// A list over the line limit is told from the count of its lines, before any line is noted. The
+// list is read, its lines counted and noted, on all cores at once.
 LineList DataFileReader::allLines(const std::atomic<bool> &stop)
 {
-    ByteBlock text = readDataFile(m_file, {[&stop] { return stop.load(); }});
-    if (holdsMoreLinesThan(QByteArrayView(text.data(), qsizetype(text.size())),
-                           m_settings.lineLimit, &stop))
+    ReadSteps reading;
+    reading.stopAsked = [&stop] { return stop.load(); };
+    reading.parts = parallelParts();
+    ByteBlock text = readDataFile(m_file, reading);
+    SplitSteps steps;
+    steps.parts = parallelParts();
+    steps.stop = &stop;
+    CountedText counted(std::move(text), steps);
+    if (counted.lineCount() > m_settings.lineLimit)
         throw fileError(QCoreApplication::translate("DataFile", "File %1 has more than %2 lines")
                                 .arg(u"%1", QString::number(m_settings.lineLimit)),
                         m_file.path());
-    return LineList(std::move(text), LineList::NoLimit, &stop);
+    return LineList(std::move(counted), LineList::NoLimit, steps);
 }
 
 std::optional<ReadOnlyFile::Version> DataFileReader::version() const

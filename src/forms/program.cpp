@@ -1,8 +1,8 @@
 #include "forms/program.h"
 
+#include "core/readahead.h"
 #include "forms/main.h"
 #include "system/executablepath.h"
-#include "system/readingthread.h"
 #include "system/runningmark.h"
 #include "widgets/application.h"
 
@@ -13,23 +13,24 @@ std::unique_ptr<ListReader> dataFileReader(const QString &executablePath)
     return std::make_unique<DataFileReader>(DataFileReader::forProgram(executablePath));
 }
 
+// The list is read from the moment the application object is made, while the window is made and
+// shown: a read beside the application's own start (its libraries, its display) would hold that
+// start up. The window is left to the system at the end, and so are the rows it holds: freeing
+// them would only keep the process from ending.
 static int runApplication(int &argc, char **argv)
 {
     Application app(argc, argv);
-    TFormMain FormMain(dataFileReader(executableFilePath(argv[0])));
-    FormMain.show();
+    auto *FormMain = new TFormMain(
+            std::make_unique<ReadAhead>(dataFileReader(executableFilePath(argv[0]))));
+    FormMain->show();
     return app.exec();
 }
 
-// The application object ends first, whatever the reading thread is doing: its end hands what the
-// user copied over to the desktop's clipboard manager. A read that the system still holds up then
-// (a network share, a disk waking up) is not waited for: the program writes nothing, so it ends at
-// once.
+// The program ends once the application object has, which hands what the user copied over to the
+// desktop's clipboard manager: it writes nothing, so a read that the system still holds up then
+// (a network share, a disk waking up) is not waited for.
 int runGlosk(int &argc, char **argv)
 {
     const RunningMark running;
-    const int code = runApplication(argc, argv);
-    if (isReadingThreadRunning())
-        std::_Exit(code);
-    return code;
+    std::_Exit(runApplication(argc, argv));
 }

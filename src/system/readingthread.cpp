@@ -3,30 +3,35 @@
 #include "system/threadpriority.h"
 
 #include <atomic>
-#include <memory>
 #include <system_error>
 #include <thread>
 
 static std::atomic<int> runningThreads = 0;
 
-// The work is shared with the thread's function, not moved into it: when the thread cannot start,
-// the work is still here to run. The count goes down only once the work and all it held are gone:
-// the thread touches nothing of the program's after that.
-void startReadingThread(std::function<void()> work)
+// The thread runs a copy of the work, so that when it cannot start, the work is still here. The
+// count goes down only once the copy and all it held are gone: the thread touches nothing of the
+// program's after that.
+bool tryStartReadingThread(const std::function<void()> &work)
 {
-    auto shared = std::make_shared<std::function<void()>>(std::move(work));
     ++runningThreads;
     try {
-        std::thread([shared]() mutable {
+        std::thread([work = std::function<void()>(work)]() mutable {
             lowerThisThreadsPriority();
-            (*shared)();
-            shared.reset();
+            work();
+            work = nullptr;
             --runningThreads;
         }).detach();
+        return true;
     } catch (const std::system_error &) {
         --runningThreads;
-        (*shared)();
+        return false;
     }
+}
+
+void startReadingThread(std::function<void()> work)
+{
+    if (!tryStartReadingThread(work))
+        work();
 }
 
 bool isReadingThreadRunning()
