@@ -94,19 +94,18 @@ void StringGrid::FillGrid(LineList &list, bool inSteps)
         setCellsInSteps(std::move(cells));
     else
         setCells(std::move(cells));
-    setSelectedRow(0);
 }
 
 void StringGrid::setCells(CellTable cells)
 {
     const int rowCount = int(cells.count());
-    m_model->setCells(std::move(cells), rowCount);
+    showCells(std::move(cells), rowCount);
 }
 
 void StringGrid::setCellsInSteps(CellTable cells)
 {
     m_rowsToAdd = int(std::max<qsizetype>(cells.count(), 1));
-    m_model->setCells(std::move(cells), std::min(m_rowsToAdd, RowsAddedAtOnce));
+    showCells(std::move(cells), std::min(m_rowsToAdd, RowsShownAtOnce));
     if (rowCount() < m_rowsToAdd)
         setAddingRows(true);
     QTimer::singleShot(0, this, &StringGrid::addRows);
@@ -145,7 +144,14 @@ void StringGrid::setAddingRows(bool adding)
 void StringGrid::clear()
 {
     stopAddingRows();
-    m_model->clear();
+    showCells({}, StringGridModel::NewRowCount);
+}
+
+// Row 0 is selected, as in a new grid.
+void StringGrid::showCells(CellTable cells, int rowCount)
+{
+    m_model->setCells(std::move(cells), rowCount);
+    setCurrentIndex(m_model->index(0, 0));
 }
 
 int StringGrid::selectedRow() const

@@ -28,17 +28,19 @@ public:
     // the rows are in.
     void showRowsOf(RowsLoading &loading);
 
-    // Takes the cells and shows all of their rows.
+    // Takes the cells and shows all of their rows, row 0 selected.
     void setCells(CellTable cells);
-    // Takes the cells and shows their first RowsAddedAtOnce rows, then the others a step of as
-    // many at a time from the event loop, so that a key or a close never waits long for a very
-    // long list; allRowsShown() from the event loop once the last step is in.
+    // Takes the cells and shows their first RowsShownAtOnce rows, row 0 selected, then the others a
+    // step of RowsAddedAtOnce at a time from the event loop, so that a key or a close never waits
+    // long for a very long list; allRowsShown() from the event loop once the last step is in. The
+    // first step costs the grid half as much a row as the others, so it takes twice as many.
     void setCellsInSteps(CellTable cells);
     // Adds no more steps of rows.
     void stopAddingRows();
-    // Empties the cells and shows 5 empty rows, as a new grid does.
+    // Empties the cells and shows 5 empty rows, row 0 selected, as a new grid does.
     void clear();
 
+    static constexpr int RowsShownAtOnce = 1'000'000;
     static constexpr int RowsAddedAtOnce = 500'000;
 
     // Selecting another row scrolls only as far as needed to show it fully: a row below the view
@@ -77,6 +79,7 @@ protected:
 
 private:
     void FillGrid(LineList &list, bool inSteps);
+    void showCells(CellTable cells, int rowCount);
     void addRows();
     void setAddingRows(bool adding);
     bool isCut(const QModelIndex &index) const;

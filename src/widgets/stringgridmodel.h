@@ -25,12 +25,10 @@ public:
 
     QString cell(int column, int row) const;
     const CellTable &cells() const { return m_cells; }
-    // Takes the cells, and shows `rowCount` rows of them.
+    // Takes the cells, and shows `rowCount` rows of them, at least one: the model is reset.
     void setCells(CellTable cells, int rowCount);
     // Shows more rows of the cells, or fewer; at least one.
     void setRowCount(int count);
-    // Back to the rows of a new model: 5 empty ones.
-    void clear();
 
 private:
     CellTable m_cells;

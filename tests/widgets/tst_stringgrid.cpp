@@ -348,17 +348,17 @@ void StringGridTest::aBusyGridTakesNoInput()
 // Between two steps the event loop turns (a close would act there).
 void StringGridTest::aLongListsRowsComeInSteps()
 {
-    const int rowCount = StringGrid::RowsAddedAtOnce * 2 + 1;
+    const int rowCount = StringGrid::RowsShownAtOnce + StringGrid::RowsAddedAtOnce + 1;
     QList<int> rowsBetweenSteps;
     QTimer turns;
     connect(&turns, &QTimer::timeout, this, [&] { rowsBetweenSteps << m_grid->rowCount(); });
     turns.start(0);
     QSignalSpy allShown(m_grid, &StringGrid::allRowsShown);
     m_grid->setCellsInSteps(CellTable(LineList(QByteArray(rowCount, '\n'))));
-    QCOMPARE(m_grid->rowCount(), StringGrid::RowsAddedAtOnce);
+    QCOMPARE(m_grid->rowCount(), StringGrid::RowsShownAtOnce);
     QVERIFY(allShown.wait(HangGuardMilliseconds));
     QCOMPARE(m_grid->rowCount(), rowCount);
-    QVERIFY(rowsBetweenSteps.contains(StringGrid::RowsAddedAtOnce * 2));
+    QVERIFY(rowsBetweenSteps.contains(StringGrid::RowsShownAtOnce + StringGrid::RowsAddedAtOnce));
     QCOMPARE(allShown.size(), 1);
     QSignalSpy oneStep(m_grid, &StringGrid::allRowsShown);
     m_grid->setCellsInSteps(numberedRows(3));
@@ -378,7 +378,7 @@ void StringGridTest::stopsAddingRows()
 {
     QFETCH(QString, stop);
     QSignalSpy allShown(m_grid, &StringGrid::allRowsShown);
-    m_grid->setCellsInSteps(CellTable(LineList(QByteArray(StringGrid::RowsAddedAtOnce * 3, '\n'))));
+    m_grid->setCellsInSteps(CellTable(LineList(QByteArray(StringGrid::RowsShownAtOnce * 2, '\n'))));
     if (stop == "stop")
         m_grid->stopAddingRows();
     else
