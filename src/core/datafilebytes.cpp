@@ -2,7 +2,7 @@
 
 #include "core/apperror.h"
 #include "core/textencoding.h"
-#include "system/hugepages.h"
+#include "system/freshpages.h"
 #include "system/parallelwork.h"
 
 #include <QCoreApplication>
@@ -146,7 +146,6 @@ static Pass readPass(const ReadOnlyFile &file, qsizetype size, const ReadSteps &
 {
     Pass pass;
     pass.bytes = blockFor(file.path(), size_t(size));
-    adviseHugePages(pass.bytes.data(), pass.bytes.size());
     while (pass.filled < size) {
         if (steps.stopAsked()) {
             pass.stopped = true;

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "system/hugepages.h"
-
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <type_traits>
 #include <utility>
 
-// An array of plain values in a block of allocateBlock(), not initialised: the text of a list is
-// read into one (ByteBlock), and its lines are noted in others.
+// An array of plain values, not initialised: the text of a list is read into one (ByteBlock), and
+// its lines are noted in another.
 template<typename T>
 class BlockArray
 {
@@ -17,10 +15,7 @@ class BlockArray
 
 public:
     BlockArray() = default;
-    explicit BlockArray(std::size_t size)
-        : m_data(static_cast<T *>(allocateBlock(size * sizeof(T))), Release{size * sizeof(T)}),
-          m_size(size)
-    { }
+    explicit BlockArray(std::size_t size) : m_data(new T[size]), m_size(size) { }
     BlockArray(const T *values, std::size_t size) : BlockArray(size)
     {
         if (size > 0)
@@ -42,13 +37,7 @@ public:
     std::size_t size() const { return m_size; }
 
 private:
-    struct Release
-    {
-        std::size_t bytes;
-        void operator()(T *block) const { releaseBlock(block, bytes); }
-    };
-
-    std::unique_ptr<T, Release> m_data{nullptr, Release{0}};
+    std::unique_ptr<T[]> m_data;
     std::size_t m_size = 0;
 };
 

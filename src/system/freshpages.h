@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstddef>
+
+// Touches every page of a block that is about to be written by the system, a file read into it
+// say: a page first touched inside such a call costs far more, and far more unevenly, than one
+// touched beforehand.
+void touchPages(char *block, std::size_t bytes);
