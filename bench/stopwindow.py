@@ -1,10 +1,13 @@
 #!/usr/bin/python3
-"""Stops a program's window the way a user does, and prints when, in nanoseconds since the epoch:
+"""Stops a program's window the way a user does, and prints when, then when the window went, in
+nanoseconds since the epoch:
    stopwindow.py key WINDOW     presses Ctrl+Q in the window (through XTEST, as a keyboard does)
    stopwindow.py close WINDOW   asks the window to close, as a window manager's close button does
-The time is taken once the connection is made, just before the request goes to the X server, so
-that the helper's own start is not counted."""
+The first time is taken once the connection is made and the window watched, just before the
+request goes to the X server, so that the helper's own start is not counted; the second when the X
+server tells that the window was unmapped or destroyed (at most 10 s later)."""
 
+import select
 import sys
 import time
 
@@ -34,11 +37,26 @@ def ask_to_close(screen, window):
     screen.sync()
 
 
+def wait_until_gone(screen, window):
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        while screen.pending_events():
+            event = screen.next_event()
+            if event.type in (X.UnmapNotify, X.DestroyNotify) and event.window == window:
+                print(time.time_ns(), flush=True)
+                return
+        select.select([screen], [], [], max(deadline - time.monotonic(), 0))
+    sys.exit("the window did not go")
+
+
 def main():
     way, window_id = sys.argv[1], int(sys.argv[2], 0)
     screen = display.Display()
     window = screen.create_resource_object("window", window_id)
+    window.change_attributes(event_mask=X.StructureNotifyMask)
+    screen.sync()
     {"key": press_ctrl_q, "close": ask_to_close}[way](screen, window)
+    wait_until_gone(screen, window)
 
 
 main()
