@@ -123,8 +123,10 @@ void CountedText::countParts(const SplitSteps &steps)
     const QByteArrayView kept(m_text.data(), m_end);
     m_encoding = firstAbove127 < 0 ? TextEncoding::Utf8 : encodingOf(kept.sliced(firstAbove127));
     m_begin = hasByteOrderMark(kept, m_encoding) ? 3 : 0;
-    if (m_end > m_begin)
+    if (m_end > m_begin) {
+        ++m_parts.front().lines;
         ++m_lineCount;
+    }
 }
 
 // The second pass over one part: notes each line that starts in it, from its first line's index
@@ -231,10 +233,12 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const SplitSteps &step
       m_lines(size_t(std::min(text.m_lineCount, lineLimit))), m_encoding(text.m_encoding)
 {
     const std::vector<CountedText::Part> &parts = text.m_parts;
-    std::vector<qsizetype> firstIndexes{text.m_end > text.m_begin ? 1 : 0};
-    for (const CountedText::Part &part : parts)
-        firstIndexes.push_back(firstIndexes.back() + part.lineStarts);
-    firstIndexes.front() = 0;
+    std::vector<qsizetype> firstIndexes;
+    qsizetype linesBefore = 0;
+    for (const CountedText::Part &part : parts) {
+        firstIndexes.push_back(linesBefore);
+        linesBefore += part.lines;
+    }
     std::vector<PartNotes::Result> results(parts.size());
     runInParallel(int(parts.size()), [&](int part) {
         if (firstIndexes[part] > lineLimit)

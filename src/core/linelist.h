@@ -33,11 +33,12 @@ public:
 private:
     friend class LineList;
 
-    // The bytes from `start` to the next part's start, and how many lines start among them.
+    // The bytes from `start` to the next part's start, and how many lines start among them (the
+    // first part's from the text's beginning).
     struct Part
     {
         qsizetype start = 0;
-        qsizetype lineStarts = 0;
+        qsizetype lines = 0;
     };
 
     void countParts(const SplitSteps &steps);
