@@ -1,5 +1,6 @@
 // Reads any bytes as a data file: lines, cells and the search's matching, each checked against a
-// plain reading of the rules, one character at a time.
+// plain reading of the rules, one character at a time; and the lines split in parts at once, as
+// the program splits a long list, against those split in one.
 
 #include "core/celltable.h"
 #include "core/linelist.h"
@@ -57,6 +58,20 @@ static void check(bool condition)
         std::abort();
 }
 
+// Parts of one 64-byte block each, so that a short input has its parts' edges everywhere.
+static void checkSplitInParts(const QByteArray &text, const LineList &inOne)
+{
+    SplitSteps steps;
+    steps.parts = 5;
+    steps.minPartBytes = 64;
+    const LineList inParts(ByteBlock(text.data(), size_t(text.size())), LineList::NoLimit, steps);
+    check(inParts.count() == inOne.count() && inParts.encoding() == inOne.encoding());
+    for (qsizetype i = 0; i < inOne.count(); ++i) {
+        check(inParts.at(i) == inOne.at(i) && inParts.holdsSeparator(i) == inOne.holdsSeparator(i));
+        check(inParts.textFrom(i) == inOne.textFrom(i));
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray text(reinterpret_cast<const char *>(data), qsizetype(size));
@@ -65,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(lines.count() == expected.size());
     for (qsizetype i = 0; i < lines.count(); ++i)
         check(lines.at(i) == expected[i]);
+    checkSplitInParts(text, lines);
 
     const CellTable cells{LineList(text)};
     QStringList searchTexts{"NA", "A", " ", u"É"_s, u"€"_s, u"ÿ"_s, u"Ω"_s, "A;", "\r", "\n"};
