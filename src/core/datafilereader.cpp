@@ -63,12 +63,13 @@ FirstLines DataFileReader::firstLines()
 // list is read, its lines counted and noted, on all cores at once.
 LineList DataFileReader::allLines(const std::atomic<bool> &stop)
 {
+    const int parts = parallelParts();
     ReadSteps reading;
     reading.stopAsked = [&stop] { return stop.load(); };
-    reading.parts = parallelParts();
+    reading.parts = parts;
     ByteBlock text = readDataFile(m_file, reading);
     SplitSteps steps;
-    steps.parts = parallelParts();
+    steps.parts = parts;
     steps.stop = &stop;
     CountedText counted(std::move(text), steps);
     if (counted.lineCount() > m_settings.lineLimit)

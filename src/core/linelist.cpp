@@ -256,7 +256,6 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const SplitSteps &step
         if (result.cutAt >= 0)
             m_textEnd = result.cutAt;
     }
-    m_count = qsizetype(m_lines.size());
 }
 
 LineList::LineList(ByteBlock text, qsizetype lineLimit, const SplitSteps &steps)
@@ -269,7 +268,7 @@ LineList::LineList(QByteArrayView text, qsizetype lineLimit)
 
 LineList::LineList(LineList &&other) noexcept
     : m_text(std::move(other.m_text)), m_textEnd(std::exchange(other.m_textEnd, 0)),
-      m_lines(std::move(other.m_lines)), m_count(std::exchange(other.m_count, 0)),
+      m_lines(std::move(other.m_lines)),
       m_encoding(std::exchange(other.m_encoding, TextEncoding::Utf8))
 { }
 
@@ -278,7 +277,6 @@ LineList &LineList::operator=(LineList &&other) noexcept
     m_text = std::move(other.m_text);
     m_textEnd = std::exchange(other.m_textEnd, 0);
     m_lines = std::move(other.m_lines);
-    m_count = std::exchange(other.m_count, 0);
     m_encoding = std::exchange(other.m_encoding, TextEncoding::Utf8);
     return *this;
 }

@@ -77,7 +77,7 @@ public:
     LineList(LineList &&other) noexcept;
     LineList &operator=(LineList &&other) noexcept;
 
-    qsizetype count() const { return m_count; }
+    qsizetype count() const { return qsizetype(m_lines.size()); }
     QByteArrayView at(qsizetype index) const;
     bool holdsSeparator(qsizetype index) const { return line(index).holdsSeparator(); }
     // The text from where the line begins to the end, without looking for the line's end.
@@ -142,6 +142,5 @@ private:
     ByteBlock m_text;
     qsizetype m_textEnd = 0;
     BlockArray<Line> m_lines;
-    qsizetype m_count = 0;
     TextEncoding m_encoding = TextEncoding::Utf8;
 };

@@ -28,7 +28,7 @@ struct ReadAhead::Steps
 
     void readAhead();
     template<typename T, typename Step, typename GoesOn>
-    bool take(StepOutcome<T> &outcome, Step step, GoesOn goesOn);
+    bool runStep(StepOutcome<T> &outcome, Step step, GoesOn goesOn);
     template<typename T, typename Step>
     T handOver(StepOutcome<T> &outcome, Step step);
 
@@ -42,10 +42,10 @@ struct ReadAhead::Steps
     bool readAheadEnded = false;
 };
 
-// Takes a step into its outcome, which the caller may take from then on; returns whether the steps
+// Runs a step into its outcome, which the caller may take from then on; returns whether the steps
 // go on after it, as `goesOn` tells from its result.
 template<typename T, typename Step, typename GoesOn>
-bool ReadAhead::Steps::take(StepOutcome<T> &outcome, Step step, GoesOn goesOn)
+bool ReadAhead::Steps::runStep(StepOutcome<T> &outcome, Step step, GoesOn goesOn)
 {
     StepOutcome<T> taken;
     bool goOn = false;
@@ -66,15 +66,14 @@ bool ReadAhead::Steps::take(StepOutcome<T> &outcome, Step step, GoesOn goesOn)
 // The steps in their order, as far as the list is there: the rows that say it is missing wait.
 void ReadAhead::Steps::readAhead()
 {
-    if (take(
-                lookUp, [this] { return reader->lookUp(); },
-                [](const DataFileLookUp &found) { return found.entry.present; })
-        && take(
-                firstLines, [this] { return reader->firstLines(); },
-                [](const FirstLines &first) { return !first.areAll; }))
-        take(
-                allLines, [this] { return reader->allLines(stop); },
-                [](const LineList &) { return false; });
+    const auto readLookUp = [this] { return reader->lookUp(); };
+    const auto readFirstLines = [this] { return reader->firstLines(); };
+    const auto readAllLines = [this] { return reader->allLines(stop); };
+    const auto isPresent = [](const DataFileLookUp &found) { return found.entry.present; };
+    const auto areNotAll = [](const FirstLines &first) { return !first.areAll; };
+    const auto isLast = [](const LineList &) { return false; };
+    if (runStep(lookUp, readLookUp, isPresent) && runStep(firstLines, readFirstLines, areNotAll))
+        runStep(allLines, readAllLines, isLast);
     {
         const std::lock_guard lock(mutex);
         readAheadEnded = true;
