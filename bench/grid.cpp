@@ -2,13 +2,12 @@
 // so that every row is tried (beside a plain memchr pass over the same bytes), and jumps between
 // the grid's first and last rows, repainted.
 
-#include "core/datafilebytes.h"
+#include "core/reading/datafilebytes.h"
 #include "datafiles.h"
 #include "gridrows.h"
 #include "widgets/acronymlookup.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -22,11 +21,8 @@ static std::unique_ptr<AcronymLookup> lookupWithAllRows()
 {
     auto lookup = std::make_unique<AcronymLookup>();
     lookup->resize(550, 300);
-    QEventLoop rowsIn;
-    QObject::connect(lookup.get(), &AcronymLookup::rowsIn, &rowsIn, &QEventLoop::quit);
-    lookup->loadRows(readerOf(generatedDataFile(Lines)), readHere);
     lookup->show();
-    rowsIn.exec();
+    loadAllRows(*lookup, generatedDataFile(Lines));
     return lookup;
 }
 

@@ -1,8 +1,8 @@
 #include "gridrows.h"
 
-#include "core/datafilereader.h"
-#include "core/rowsloading.h"
-#include "widgets/stringgrid.h"
+#include "core/reading/datafilereader.h"
+#include "core/reading/listloading.h"
+#include "widgets/acronymlookup.h"
 
 #include <QEventLoop>
 
@@ -13,17 +13,14 @@ std::unique_ptr<ListReader> readerOf(const QString &dataFile)
     return std::make_unique<DataFileReader>(settings);
 }
 
-void readHere(std::function<void()> steps)
+void loadAllRows(AcronymLookup &lookup, const QString &dataFile)
 {
-    steps();
-}
-
-void loadAllRows(StringGrid &grid, std::unique_ptr<ListReader> reader)
-{
-    RowsLoading loading(std::move(reader), readHere);
-    grid.showRowsOf(loading);
+    ListLoading loading(readerOf(dataFile));
+    QObject::connect(&loading, &ListLoading::firstRowsRead, &lookup, &AcronymLookup::FillGrid);
+    QObject::connect(&loading, &ListLoading::allRowsRead, &lookup,
+                     [&lookup](const CellTable &rows) { lookup.FillGrid(rows, true); });
     QEventLoop rowsIn;
-    QObject::connect(&loading, &RowsLoading::rowsIn, &rowsIn, &QEventLoop::quit);
-    loading.start();
+    QObject::connect(&lookup, &AcronymLookup::rowsIn, &rowsIn, &QEventLoop::quit);
+    loading.windowShown();
     rowsIn.exec();
 }

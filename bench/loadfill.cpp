@@ -2,7 +2,7 @@
 
 #include "datafiles.h"
 #include "gridrows.h"
-#include "widgets/stringgrid.h"
+#include "widgets/acronymlookup.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,12 +16,6 @@ static void setFileCounters(benchmark::State &state, const QString &path, int li
     state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
     state.SetItemsProcessed(int64_t(state.iterations()) * lines);
     state.counters["file_MB"] = double(bytes) / 1e6;
-}
-
-// As the program fills it, but reading on this thread.
-static void fillGrid(StringGrid &grid, const QString &path)
-{
-    loadAllRows(grid, readerOf(path));
 }
 
 static void rawRead(benchmark::State &state)
@@ -41,9 +35,9 @@ static void loadAndFill(benchmark::State &state)
     const int lines = int(state.range(0));
     const QString path = generatedDataFile(lines);
     for (auto _ : state) {
-        StringGrid grid;
-        fillGrid(grid, path);
-        benchmark::DoNotOptimize(grid.rowCount());
+        AcronymLookup lookup;
+        loadAllRows(lookup, path);
+        benchmark::DoNotOptimize(lookup.SG->rowCount());
     }
     setFileCounters(state, path, lines);
 }
@@ -62,8 +56,8 @@ static void gridMemory(benchmark::State &state)
     const QString path = generatedDataFile(lines);
     for (auto _ : state) {
         const size_t before = heapInUse();
-        StringGrid grid;
-        fillGrid(grid, path);
+        AcronymLookup lookup;
+        loadAllRows(lookup, path);
         const size_t held = heapInUse() - before;
         state.counters["grid_MB"] = double(held) / 1e6;
         state.counters["grid_per_file_byte"] = double(held) / double(QFileInfo(path).size());

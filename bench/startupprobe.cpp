@@ -6,6 +6,7 @@
 #include "forms/main.h"
 #include "forms/program.h"
 #include "paintprobe.h"
+#include "widgets/acronymlookup.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -15,10 +16,11 @@ static void attachProbe(TFormMain &form)
     auto *grid = form.findChild<QAbstractItemView *>(QStringLiteral("SG"));
     auto *probe = new PaintProbe(&form);
     grid->viewport()->installEventFilter(probe);
-    QObject::connect(&form, &TFormMain::dataFileRead, probe, [probe, grid] {
-        probe->ready();
-        grid->viewport()->update();
-    });
+    QObject::connect(form.findChild<AcronymLookup *>(), &AcronymLookup::rowsIn, probe,
+                     [probe, grid] {
+                         probe->ready();
+                         grid->viewport()->update();
+                     });
 }
 
 static void watchFormMain()

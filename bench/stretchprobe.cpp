@@ -8,6 +8,7 @@
 #include "formmainwatch.h"
 #include "forms/main.h"
 #include "forms/program.h"
+#include "widgets/acronymlookup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -68,7 +69,8 @@ static void watchFormMain()
 {
     new FormMainWatch([](TFormMain &form) {
         auto *watch = new StretchWatch(&form);
-        QObject::connect(&form, &TFormMain::dataFileRead, watch, &StretchWatch::rowsIn);
+        QObject::connect(form.findChild<AcronymLookup *>(), &AcronymLookup::rowsIn, watch,
+                         &StretchWatch::rowsIn);
     });
 }
 Q_COREAPP_STARTUP_FUNCTION(watchFormMain)

@@ -4,7 +4,7 @@
 // whose steps wait until the test lets them go.
 
 #include "core/apperror.h"
-#include "core/listreader.h"
+#include "core/reading/listreader.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -34,10 +34,7 @@ public:
         const bool areAll = first.count() < m_firstLineCount;
         return {std::move(first), areAll};
     }
-    LineList allLines(const std::atomic<bool> &) override
-    {
-        return LineList(QByteArrayView(m_text));
-    }
+    LineList allLines(const StopFlag &) override { return LineList(QByteArrayView(m_text)); }
 
 private:
     QByteArray m_text;
@@ -96,14 +93,14 @@ public:
         waitForLetGo("first lines", nullptr);
         return m_list.firstLines();
     }
-    LineList allLines(const std::atomic<bool> &stop) override
+    LineList allLines(const StopFlag &stop) override
     {
         waitForLetGo("all lines", &stop);
         return m_list.allLines(stop);
     }
 
 private:
-    void waitForLetGo(const QString &step, const std::atomic<bool> *stop)
+    void waitForLetGo(const QString &step, const StopFlag *stop)
     {
         std::unique_lock lock(m_control->mutex);
         m_control->changed.wait(

@@ -21,27 +21,29 @@ static CellLengths readCells(QByteArrayView line, TextEncoding encoding)
     return {separator, prefixLength(meaning, MaxMeaningCharacters, encoding)};
 }
 
-CellTable::CellTable(LineList lines) : m_lines(std::move(lines)) { }
+// No lines, shared by every empty table.
+static std::shared_ptr<const LineList> noLines()
+{
+    static const auto none = std::make_shared<const LineList>();
+    return none;
+}
+
+CellTable::CellTable() : m_lines(noLines()) { }
+
+CellTable::CellTable(LineList lines) : m_lines(std::make_shared<const LineList>(std::move(lines)))
+{ }
 
 QByteArrayView CellTable::acronymBytes(qsizetype row) const
 {
-    if (!m_lines.holdsSeparator(row))
+    if (!m_lines->holdsSeparator(row))
         return ErrorAcronym;
-    const QByteArrayView line = m_lines.at(row);
+    const QByteArrayView line = m_lines->at(row);
     return line.first(readCells(line, encoding()).acronym);
 }
 
-// A key without ";" and line ends that the line's first bytes match lies within the acronym, so
-// the line need not be read into cells to find where the acronym ends.
-bool CellTable::acronymBeginsWith(qsizetype row, QByteArrayView key) const
-{
-    if (!m_lines.holdsSeparator(row))
-        return beginsWith(ErrorAcronym, key);
-    return beginsWith(m_lines.textFrom(row), key);
-}
-
 // Only a row whose note promises a match has its text read: one with ";" whose first bytes are the
-// key's, or an error row when the key begins "ERROR".
+// key's, or an error row when the key begins "ERROR". A key without ";" and line ends that the
+// line's first bytes match lies within the acronym, so the line need not be read into cells.
 qsizetype CellTable::findAcronym(QByteArrayView key, qsizetype from, qsizetype to) const
 {
     if (key.isEmpty())
@@ -50,19 +52,19 @@ qsizetype CellTable::findAcronym(QByteArrayView key, qsizetype from, qsizetype t
     const char first = key[0];
     const char second = key.size() > 1 ? key[1] : '\0';
     const bool oneByte = key.size() == 1;
-    return m_lines.findLine(from, to, [&](const LineList::LineHead &head, qsizetype row) {
+    return m_lines->findLine(from, to, [&](const LineList::LineHead &head, qsizetype row) {
         if (!head.holdsSeparator)
             return errorRowsMatch;
         return head.firstCapitals[0] == first && (oneByte || head.firstCapitals[1] == second)
-               && beginsWith(m_lines.textFrom(row), key);
+               && beginsWith(m_lines->textFrom(row), key);
     });
 }
 
 QByteArrayView CellTable::meaningBytes(qsizetype row) const
 {
-    if (!m_lines.holdsSeparator(row))
+    if (!m_lines->holdsSeparator(row))
         return ErrorMeaning;
-    const QByteArrayView line = m_lines.at(row);
+    const QByteArrayView line = m_lines->at(row);
     const CellLengths cells = readCells(line, encoding());
     return line.sliced(cells.acronym + 1, cells.meaning);
 }

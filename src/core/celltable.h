@@ -1,34 +1,35 @@
 #pragma once
 
-#include "core/linelist.h"
+#include "core/reading/linelist.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 // The acronym and meaning cells of every line of a line list. A line reads as a row: the acronym
 // before the first ";", then the meaning after it, cut to its first 255 characters; a line without
 // ";" is an error row. The table takes over the list and adds nothing to it: a line is read into
-// cells, and a cell decoded, only when it is read.
+// cells, and a cell decoded, only when it is read. Copies share the list, which nothing changes,
+// so that a table goes from the reading thread to the window as a value.
 class CellTable
 {
 public:
-    CellTable() = default;
+    CellTable();
     explicit CellTable(LineList lines);
 
-    qsizetype count() const { return m_lines.count(); }
+    qsizetype count() const { return m_lines->count(); }
     // A line without ";", whose cells read "ERROR" and "Undefined Acronym".
-    bool isErrorRow(qsizetype row) const { return !m_lines.holdsSeparator(row); }
+    bool isErrorRow(qsizetype row) const { return !m_lines->holdsSeparator(row); }
     QByteArrayView acronymBytes(qsizetype row) const;
     QByteArrayView meaningBytes(qsizetype row) const;
-    // Whether the acronym begins with the key, in place: see beginsWith(). The key holds no ";"
-    // and no line end, as searchKey() makes sure.
-    bool acronymBeginsWith(qsizetype row, QByteArrayView key) const;
-    // The first row from `from` up to `to`, not included, whose acronym begins with the key, or -1.
+    // The first row from `from` up to `to`, not included, whose acronym begins with the key (see
+    // beginsWith()), or -1. The key holds no ";" and no line end, as searchKey() makes sure.
     qsizetype findAcronym(QByteArrayView key, qsizetype from, qsizetype to) const;
     QString acronym(qsizetype row) const;
     QString meaning(qsizetype row) const;
-    TextEncoding encoding() const { return m_lines.encoding(); }
+    TextEncoding encoding() const { return m_lines->encoding(); }
 
 private:
-    LineList m_lines;
+    std::shared_ptr<const LineList> m_lines;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/celltable.h"
-#include "core/datafilereader.h"
+#include "core/reading/datafilereader.h"
 
 #include <optional>
 

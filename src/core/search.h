@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/linebytes.h"
-#include "core/textencoding.h"
+#include "core/reading/linebytes.h"
+#include "core/reading/textencoding.h"
 
 #include <QByteArray>
 #include <QString>

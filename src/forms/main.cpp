@@ -1,9 +1,11 @@
 #include "forms/main.h"
 
+#include "core/reading/listloading.h"
 #include "forms/about.h"
 #include "forms/icons.h"
 #include "ui_main.h"
 #include "widgets/application.h"
+#include "widgets/firstexposure.h"
 #include "widgets/fonts.h"
 #include "widgets/placement.h"
 
@@ -12,7 +14,7 @@
 #include <QFileInfo>
 #include <QStatusTipEvent>
 
-TFormMain::TFormMain(std::unique_ptr<ListReader> reader, QWidget *parent)
+TFormMain::TFormMain(ListLoading &loading, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::TFormMain)
 {
     registerIcons();
@@ -22,19 +24,31 @@ TFormMain::TFormMain(std::unique_ptr<ListReader> reader, QWidget *parent)
     addKeyShortcuts();
     connect(ui->btnInfo, &QToolButton::clicked, this, &TFormMain::btnInfoClick);
     connect(ui->btnHelp, &QToolButton::clicked, this, &TFormMain::btnHelpClick);
-    connect(ui->Lookup, &AcronymLookup::rowsIn, this, &TFormMain::dataFileRead);
-    FormCreate(std::move(reader));
+    FormCreate(loading);
 }
 
 TFormMain::~TFormMain() = default;
 
-// The status bar reports on the list once it is looked up; its rows go into the grid as they are
-// read, and an error that keeps them out shows in the application's error box.
-void TFormMain::FormCreate(std::unique_ptr<ListReader> reader)
+// The whole of the list's way into the window: the status bar reports on the list once it is
+// looked up, its rows go into the grid as they are read, and an error that keeps them out shows in
+// the application's error box once the grid is empty. The loading tells nothing before the window
+// is first exposed, and stops when the application quits, so that nothing waits for a read that
+// the system holds up.
+void TFormMain::FormCreate(ListLoading &loading)
 {
-    connect(ui->Lookup, &AcronymLookup::lookedUp, this, &TFormMain::LoadDataFile);
-    connect(ui->Lookup, &AcronymLookup::loadFailed, this, &showErrorBox);
-    ui->Lookup->loadRows(std::move(reader));
+    AcronymLookup *lookup = ui->Lookup;
+    connect(&loading, &ListLoading::lookedUp, this, &TFormMain::LoadDataFile);
+    connect(&loading, &ListLoading::firstRowsRead, lookup, &AcronymLookup::FillGrid);
+    connect(&loading, &ListLoading::allRowsRead, lookup,
+            [lookup](const CellTable &rows) { lookup->FillGrid(rows, true); });
+    connect(&loading, &ListLoading::failed, lookup, [lookup](const QString &message) {
+        lookup->SG->clear();
+        showErrorBox(message);
+        lookup->endLoading();
+    });
+    connect(new FirstExposure(*this), &FirstExposure::exposed, &loading, &ListLoading::windowShown);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loading,
+            &ListLoading::stop);
 }
 
 // The list read, or the folders looked in for one when there is none.

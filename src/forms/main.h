@@ -1,11 +1,12 @@
 #pragma once
 
-#include "core/listreader.h"
+#include "core/reading/datafilelookup.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
+class ListLoading;
 class TFormAbout;
 
 namespace Ui {
@@ -19,21 +20,16 @@ class TFormMain : public QMainWindow
     Q_OBJECT
 
 public:
-    // Shows the list that `reader` reads: the window shows at once, and the rows follow as they
-    // are read.
-    explicit TFormMain(std::unique_ptr<ListReader> reader, QWidget *parent = nullptr);
+    // Shows the list that the loading reads: the window shows at once, and the rows follow as
+    // they are read.
+    explicit TFormMain(ListLoading &loading, QWidget *parent = nullptr);
     ~TFormMain() override;
-
-signals:
-    // The list's rows are in, or it is missing, or its error has been shown; the keys that waited
-    // for the rows have acted.
-    void dataFileRead();
 
 protected:
     bool event(QEvent *event) override;
 
 private:
-    void FormCreate(std::unique_ptr<ListReader> reader);
+    void FormCreate(ListLoading &loading);
     void LoadDataFile(const DataFileLookUp &found);
     void addKeyShortcuts();
     TFormAbout &formAbout();

@@ -1,8 +1,8 @@
 #include "forms/program.h"
 
-#include "core/readahead.h"
+#include "core/reading/datafilereader.h"
+#include "core/reading/listloading.h"
 #include "forms/main.h"
-#include "system/executablepath.h"
 #include "system/runningmark.h"
 #include "widgets/application.h"
 
@@ -13,15 +13,15 @@ std::unique_ptr<ListReader> dataFileReader(const QString &executablePath)
     return std::make_unique<DataFileReader>(DataFileReader::forProgram(executablePath));
 }
 
-// The list is read from the moment the application object is made, while the window is made and
-// shown: a read beside the application's own start (its libraries, its display) would hold that
-// start up. The window is left to the system at the end, and so are the rows it holds: freeing
-// them would only keep the process from ending.
+// The list's loading starts right after the application object, while the window is made and
+// shown (see ListLoading): a read beside the application's own start (its libraries, its display)
+// would hold that start up. The window is left to the system at the end, and so are the rows it
+// holds: freeing them would only keep the process from ending.
 static int runApplication(int &argc, char **argv)
 {
     Application app(argc, argv);
-    auto *FormMain = new TFormMain(
-            std::make_unique<ReadAhead>(dataFileReader(executableFilePath(argv[0]))));
+    auto *loading = new ListLoading(dataFileReader(QCoreApplication::applicationFilePath()), &app);
+    auto *FormMain = new TFormMain(*loading);
     FormMain->show();
     return app.exec();
 }

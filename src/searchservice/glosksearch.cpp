@@ -1,7 +1,7 @@
 // glosk-search: Glosk's answers in the desktop's own search. The session bus starts it when GNOME
 // Shell or KRunner first asks; it ends a minute after the last search.
 
-#include "core/datafilereader.h"
+#include "core/reading/datafilereader.h"
 #include "searchservice/krunnerprovider.h"
 #include "searchservice/searchservice.h"
 #include "searchservice/shellsearchprovider.h"

@@ -2,7 +2,6 @@
 
 void touchPages(char *block, std::size_t bytes)
 {
-    constexpr std::size_t page = 4096;
-    for (std::size_t offset = 0; offset < bytes; offset += page)
+    for (std::size_t offset = 0; offset < bytes; offset += PageBytes)
         block[offset] = 0;
 }

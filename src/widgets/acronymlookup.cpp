@@ -5,7 +5,6 @@
 #include "core/searchorder.h"
 #include "widgets/announcer.h"
 #include "widgets/capitalsinput.h"
-#include "widgets/firstexposure.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -17,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 static constexpr int Panel2Height = 31;
 static constexpr int Edit1Height = 21;
@@ -31,6 +31,8 @@ AcronymLookup::AcronymLookup(QWidget *parent)
     new CapitalsInput(Edit1);
     Edit1->installEventFilter(this);
     SG->installEventFilter(this);
+    SG->setBusy(true);
+    connect(SG, &StringGrid::allRowsShown, this, &AcronymLookup::endLoading);
     addFindShortcut();
 }
 
@@ -79,23 +81,29 @@ void AcronymLookup::addFindShortcut()
     addAction(find);
 }
 
-// The grid shows the rows first; the window hears of an error once the grid is empty.
-void AcronymLookup::loadRows(std::unique_ptr<ListReader> reader, RowsLoading::Runner runner)
+void AcronymLookup::FillGrid(const CellTable &rows, bool areAll)
 {
-    m_loading = new RowsLoading(std::move(reader), std::move(runner), this);
-    SG->showRowsOf(*m_loading);
-    connect(m_loading, &RowsLoading::lookedUp, this, &AcronymLookup::lookedUp);
-    connect(m_loading, &RowsLoading::failed, this, &AcronymLookup::loadFailed);
-    connect(m_loading, &RowsLoading::rowsIn, this, &AcronymLookup::rowsIn);
-    connect(new FirstExposure(*SG), &FirstExposure::exposed, m_loading, &RowsLoading::start);
-    if (const QCoreApplication *application = QCoreApplication::instance())
-        connect(application, &QCoreApplication::aboutToQuit, m_loading, &RowsLoading::stop);
+    if (areAll)
+        SG->setCellsInSteps(rows);
+    else
+        SG->setCells(rows);
+}
+
+void AcronymLookup::endLoading()
+{
+    if (!m_loading)
+        return;
+    m_loading = false;
+    SG->setBusy(false);
+    for (const auto &key : std::exchange(m_waitingKeys, {}))
+        key();
+    emit rowsIn();
 }
 
 void AcronymLookup::whenRowsIn(std::function<void()> command)
 {
     if (m_loading)
-        m_loading->whenRowsIn(std::move(command));
+        m_waitingKeys.push_back(std::move(command));
     else
         command();
 }

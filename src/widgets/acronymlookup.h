@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/keysteps.h"
-#include "core/rowsloading.h"
 #include "widgets/stringgrid.h"
 
 #include <QWidget>
 
-#include <memory>
+#include <functional>
+#include <vector>
 
 class Announcer;
 class QFrame;
@@ -18,8 +18,11 @@ class QLineEdit;
 // box's text; Up, Down, Page Up and Page Down in the box move the grid's selection while the focus
 // stays in the box, and a screen reader is told the row they select. A character typed in the
 // grid starts a new search text in the box; Escape in the grid, and Ctrl+F or Ctrl+L anywhere in
-// the window, go back to the box. While the rows load, Enter and the keys that move the selection
-// wait for them, in order, each Enter with the text the box held when it was pressed.
+// the window, go back to the box.
+//
+// The rows load after the box and the grid are made. Until their loading ends, the grid is busy,
+// and Enter and the keys that move the selection wait for the rows, in order, each Enter with the
+// text the box held when it was pressed; they act once the loading ends.
 class AcronymLookup : public QWidget
 {
     Q_OBJECT
@@ -32,22 +35,18 @@ public:
     QLineEdit *const Edit1;
     StringGrid *const SG;
 
-    // Loads the grid's rows from the reader, once, when the window is first exposed, so that
-    // nothing of it delays the window (see RowsLoading); the loading stops when the application
-    // quits, so that the program need not wait for a read that the system holds up. Until the rows
-    // are in, the grid is busy.
-    void loadRows(std::unique_ptr<ListReader> reader,
-                  RowsLoading::Runner runner = startReadingThread);
+    // Fills the grid with the rows, row 0 selected: the list's first rows at once, while the
+    // others are read; all of its rows a step at a time (see StringGrid::setCellsInSteps()), and
+    // the loading ends once the last step is in.
+    void FillGrid(const CellTable &rows, bool areAll);
+    // The loading ends: the grid takes input, and the keys that waited for the rows act.
+    void endLoading();
 
     // The focus goes to the search box, its text selected so that typing replaces it.
     void focusSearchBox();
 
 signals:
-    void lookedUp(const DataFileLookUp &found);
-    // The list could not be read: the grid shows 5 empty rows. The rows are in once the signal's
-    // receivers have returned.
-    void loadFailed(const QString &message);
-    // The rows are in, or could not be read; the keys that waited for them have acted.
+    // The loading has ended; the keys that waited for the rows have acted.
     void rowsIn();
 
 protected:
@@ -64,5 +63,7 @@ private:
     void whenRowsIn(std::function<void()> command);
 
     Announcer *m_announcer;
-    RowsLoading *m_loading = nullptr;
+    bool m_loading = true;
+    // The keys pressed while the rows load, in order.
+    std::vector<std::function<void()>> m_waitingKeys;
 };

@@ -69,33 +69,6 @@ const CellTable &StringGrid::cells() const
     return m_model->cells();
 }
 
-void StringGrid::showRowsOf(RowsLoading &loading)
-{
-    setBusy(true);
-    connect(&loading, &RowsLoading::firstRowsRead, this, [this, &loading] {
-        LineList lines = loading.takeRows();
-        FillGrid(lines, false);
-    });
-    connect(&loading, &RowsLoading::allRowsRead, this, [this, &loading] {
-        LineList lines = loading.takeRows();
-        FillGrid(lines, true);
-    });
-    connect(this, &StringGrid::allRowsShown, &loading, &RowsLoading::allRowsShown);
-    connect(&loading, &RowsLoading::failed, this, &StringGrid::clear);
-    connect(&loading, &RowsLoading::stopped, this, &StringGrid::stopAddingRows);
-    connect(&loading, &RowsLoading::rowsIn, this, [this] { setBusy(false); });
-}
-
-// The grid takes the lines over, the list is left empty, and row 0 is selected.
-void StringGrid::FillGrid(LineList &list, bool inSteps)
-{
-    CellTable cells(std::move(list));
-    if (inSteps)
-        setCellsInSteps(std::move(cells));
-    else
-        setCells(std::move(cells));
-}
-
 void StringGrid::setCells(CellTable cells)
 {
     const int rowCount = int(cells.count());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/celltable.h"
-#include "core/rowsloading.h"
 
 #include <QTableView>
 
@@ -23,11 +22,6 @@ public:
 
     QString cell(int column, int row) const;
     const CellTable &cells() const;
-    // Shows the rows that the loading reads as they come: its first rows, then all of them in
-    // steps (setCellsInSteps()), or 5 empty rows when they cannot be read. The grid is busy until
-    // the rows are in.
-    void showRowsOf(RowsLoading &loading);
-
     // Takes the cells and shows all of their rows, row 0 selected.
     void setCells(CellTable cells);
     // Takes the cells and shows their first RowsShownAtOnce rows, row 0 selected, then the others a
@@ -35,8 +29,6 @@ public:
     // long for a very long list; allRowsShown() from the event loop once the last step is in. The
     // first step costs the grid half as much a row as the others, so it takes twice as many.
     void setCellsInSteps(CellTable cells);
-    // Adds no more steps of rows.
-    void stopAddingRows();
     // Empties the cells and shows 5 empty rows, row 0 selected, as a new grid does.
     void clear();
 
@@ -78,9 +70,9 @@ protected:
                                                          const QEvent *event) const override;
 
 private:
-    void FillGrid(LineList &list, bool inSteps);
     void showCells(CellTable cells, int rowCount);
     void addRows();
+    void stopAddingRows();
     void setAddingRows(bool adding);
     bool isCut(const QModelIndex &index) const;
     void tellTheFocusCell();

@@ -1,14 +1,15 @@
+#include "betweenreads.h"
 #include "core/apperror.h"
-#include "core/datafilebytes.h"
+#include "core/reading/datafilebytes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-// Another program changes the data file between two chunks of the reading, of the whole file or of
-// its start: what is read is all of one version of the file, the one before the change or the one
-// after it, or an error.
+// Another program changes the data file between two reads of the reading, of the whole file or of
+// its start, each chunk one read: what is read is all of one version of the file, the one before
+// the change or the one after it, or an error.
 class ChangedWhileReadTest : public QObject
 {
     Q_OBJECT
@@ -130,20 +131,19 @@ void ChangedWhileReadTest::readsOneVersionOrReportsIt()
     QFETCH(Change, change);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, keepsChanging);
+    if (!BetweenReads::IsAvailable)
+        QSKIP("The reads are taken over on Linux only");
     const ReadOnlyFile file(m_path);
-    int steps = 0;
-    const ReadSteps changingSteps{[&] {
-                                      ++steps;
-                                      if (steps == step
-                                          || (change == Change::AppendAtEveryStep && steps > step))
-                                          this->change(change, bytes);
-                                      return false;
-                                  },
-                                  ChunkBytes};
+    const BetweenReads changing([&](int readsBefore) {
+        if (readsBefore == step || (change == Change::AppendAtEveryStep && readsBefore > step))
+            this->change(change, bytes);
+    });
+    ReadSteps steps;
+    steps.chunkBytes = ChunkBytes;
 
     try {
-        const ByteBlock whole = start ? ByteBlock() : readDataFile(file, changingSteps);
-        const QByteArray text = start ? readDataFileStart(file, StartBytes, changingSteps).text
+        const ByteBlock whole = start ? ByteBlock() : readDataFile(file, NeverStop, steps);
+        const QByteArray text = start ? readDataFileStart(file, StartBytes, steps).text
                                       : QByteArray(whole.data(), qsizetype(whole.size()));
         QVERIFY(!keepsChanging);
         const auto held = [&](const QByteArray &version) {

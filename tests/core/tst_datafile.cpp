@@ -1,8 +1,9 @@
+#include "betweenreads.h"
 #include "core/apperror.h"
 #include "core/celltable.h"
-#include "core/datafilebytes.h"
-#include "core/datafilelookup.h"
-#include "core/datafilereader.h"
+#include "core/reading/datafilebytes.h"
+#include "core/reading/datafilelookup.h"
+#include "core/reading/datafilereader.h"
 #include "samefile.h"
 
 #include <QDir>
@@ -116,13 +117,13 @@ void DataFileTest::readsInPartsAtOnce()
     const ReadOnlyFile file(writeFile("glosk.dat", bytes));
     for (const qsizetype chunkBytes : {40'000, 65'536, 1 << 20}) {
         for (const int parts : {2, 3, 7}) {
-            const ByteBlock read = readDataFile(file, inParts(chunkBytes, parts));
+            const ByteBlock read = readDataFile(file, NeverStop, inParts(chunkBytes, parts));
             QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes);
         }
     }
     bytes[70'000] = '\0';
     const ReadOnlyFile withZero(writeFile("zero.dat", bytes));
-    const ByteBlock read = readDataFile(withZero, inParts(80'000, 3));
+    const ByteBlock read = readDataFile(withZero, NeverStop, inParts(80'000, 3));
     QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes.first(80'000));
 }
 
@@ -164,7 +165,7 @@ void DataFileTest::readsEachEncoding()
         return rows;
     };
     QCOMPARE(rowsOf(CellTable(LineList(readDataFile(file)))), rows);
-    QCOMPARE(rowsOf(CellTable(LineList(readDataFile(file, {[] { return false; }, 4})))), rows);
+    QCOMPARE(rowsOf(CellTable(LineList(readDataFile(file, NeverStop, inParts(1 << 20, 4))))), rows);
     QCOMPARE(rowsOf(CellTable(LineList(readDataFileStart(file, 1024).text))), rows);
 }
 
@@ -266,22 +267,21 @@ void DataFileTest::stopsWhenNoLongerWanted()
     writeFile("glosk.dat", "A;1\r\n");
     DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
     reader.lookUp();
-    const std::atomic<bool> stop = true;
+    const StopFlag stop = true;
     QCOMPARE(reader.allLines(stop).count(), 0);
 }
 
-// The reading asks before each chunk whether to stop; once told to, it reads nothing more and gives
+// The reading looks at the stop before each chunk: once it is set, it reads nothing more and gives
 // nothing back.
 void DataFileTest::stopsInTheMiddleOfAWholeRead()
 {
+    if (!BetweenReads::IsAvailable)
+        QSKIP("The reads are taken over on Linux only");
     const ReadOnlyFile file(writeFile("glosk.dat", QByteArray(64 * 100, '\n')));
-    int asked = 0;
-    const ReadSteps stopAtTheTenth{[&] { return ++asked == 10; }, 64};
-    QCOMPARE(readDataFile(file, stopAtTheTenth).size(), size_t(0));
-    QCOMPARE(asked, 10);
-    asked = 0;
-    QCOMPARE(readDataFileStart(file, 64 * 50, stopAtTheTenth).text, QByteArray());
-    QCOMPARE(asked, 10);
+    StopFlag stop = false;
+    const BetweenReads stopAtTheTenth([&](int readsBefore) { stop = readsBefore == 9; });
+    QCOMPARE(readDataFile(file, stop, inParts(64, 1)).size(), size_t(0));
+    QCOMPARE(stopAtTheTenth.reads(), 10);
 }
 
 void DataFileTest::reportsTheDateInTheLocalesFormat_data()

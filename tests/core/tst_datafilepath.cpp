@@ -1,5 +1,4 @@
-#include "core/datafilelookup.h"
-#include "system/executablepath.h"
+#include "core/reading/datafilelookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +14,6 @@ private slots:
     void replacesTheExtension();
     void findsTheNameInAnotherCase_data();
     void findsTheNameInAnotherCase();
-    void knowsTheExecutableBeforeTheApplicationDoes();
 };
 
 void DataFilePathTest::replacesTheExtension_data()
@@ -98,14 +96,6 @@ void DataFilePathTest::findsTheNameInAnotherCase()
     }
     QCOMPARE(findDataFileIn(folder.path(), "glosk.dat"),
              found.isEmpty() ? QString() : folder.filePath(found));
-}
-
-// The program looks for its data file before the application object exists, and must find the
-// same executable as Qt does once it does.
-void DataFilePathTest::knowsTheExecutableBeforeTheApplicationDoes()
-{
-    const QByteArray argv0 = QFile::encodeName(QCoreApplication::arguments().constFirst());
-    QCOMPARE(executableFilePath(argv0.constData()), QCoreApplication::applicationFilePath());
 }
 
 QTEST_GUILESS_MAIN(DataFilePathTest)

@@ -1,4 +1,4 @@
-#include "core/datafilelookup.h"
+#include "core/reading/datafilelookup.h"
 #include "samefile.h"
 
 #include <QDir>

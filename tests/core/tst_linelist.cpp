@@ -1,5 +1,5 @@
-#include "core/linebytes.h"
-#include "core/linelist.h"
+#include "core/reading/linebytes.h"
+#include "core/reading/linelist.h"
 
 #include <QTest>
 
@@ -136,18 +136,19 @@ void LineListTest::tellsATextOverALineLimit()
     QCOMPARE(LineList(text).count() > lineLimit, over);
 }
 
-// A stop asked for before the split counts and notes no line; the split looks at it every
-// megabyte of each part.
+// A stop set before the split counts and notes no line; the split looks at it every megabyte of
+// each part.
 void LineListTest::stopsSplittingWhenAsked()
 {
     const QByteArray text = QByteArray("A;1\r\n").repeated(1 << 20);
-    const std::atomic<bool> stop = true;
+    const StopFlag stop = true;
     SplitSteps steps;
     steps.parts = 2;
-    steps.stop = &stop;
-    QCOMPARE(CountedText(blockOf(text), steps).lineCount(), 0);
-    QCOMPARE(LineList(blockOf(text), LineList::NoLimit, steps).count(), 0);
-    QCOMPARE(LineList(CountedText(blockOf(text)), LineList::NoLimit, steps).count(), 0);
+    QCOMPARE(CountedText(blockOf(text), stop, steps).lineCount(), 0);
+    QCOMPARE(LineList(blockOf(text), LineList::NoLimit, stop, steps).count(), 0);
+    QCOMPARE(
+            LineList(CountedText(blockOf(text), NeverStop, steps), LineList::NoLimit, stop).count(),
+            0);
     QCOMPARE(CountedText(blockOf(text)).lineCount(), 1 << 20);
 }
 
@@ -245,9 +246,10 @@ void LineListTest::splitsInPartsAsInOne()
             text.prepend("\xEF\xBB\xBF");
         const QList<PlainLine> expected = plainLines(text);
         for (const int parts : {1, 2, 3, 5, 16}) {
-            const LineList list(blockOf(text), LineList::NoLimit, partsOf(parts, 64));
+            const LineList list(blockOf(text), LineList::NoLimit, NeverStop, partsOf(parts, 64));
             QCOMPARE(notedLines(list), expected);
-            QCOMPARE(CountedText(blockOf(text), partsOf(parts, 64)).lineCount(), expected.size());
+            QCOMPARE(CountedText(blockOf(text), NeverStop, partsOf(parts, 64)).lineCount(),
+                     expected.size());
         }
     }
 }
@@ -258,7 +260,7 @@ void LineListTest::keepsWholeLinesUpToTheLimitInParts()
     const QByteArray text
             = QByteArray("LINE;").repeated(30) + "\r\n" + QByteArray("A;1\n").repeated(100);
     for (const qsizetype limit : {0, 1, 2, 17, 32, 33, 100, 101, 102}) {
-        const LineList list(blockOf(text), limit, partsOf(4, 64));
+        const LineList list(blockOf(text), limit, NeverStop, partsOf(4, 64));
         const LineList whole(text);
         QCOMPARE(list.count(), std::min(limit, whole.count()));
         for (qsizetype index = 0; index < list.count(); ++index)

@@ -1,4 +1,4 @@
-#include "core/textencoding.h"
+#include "core/reading/textencoding.h"
 
 #include <QTest>
 

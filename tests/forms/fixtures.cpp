@@ -1,9 +1,11 @@
 #include "fixtures.h"
 
-#include "core/datafilelookup.h"
+#include "core/reading/datafilelookup.h"
+#include "core/reading/listloading.h"
 #include "forms/main.h"
 #include "forms/program.h"
 #include "hangguard.h"
+#include "widgets/acronymlookup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,14 +56,18 @@ bool holdToFileModes()
     return syscall(SYS_capset, &header, capabilities) == 0;
 }
 
+// The loading goes with the window.
 std::unique_ptr<TFormMain> makeFormMain()
 {
-    return std::make_unique<TFormMain>(dataFileReader(QCoreApplication::applicationFilePath()));
+    auto *loading = new ListLoading(dataFileReader(QCoreApplication::applicationFilePath()));
+    auto form = std::make_unique<TFormMain>(*loading);
+    loading->setParent(form.get());
+    return form;
 }
 
 void showAndWaitForDataFile(TFormMain &form)
 {
-    QSignalSpy read(&form, &TFormMain::dataFileRead);
+    QSignalSpy read(form.findChild<AcronymLookup *>(), &AcronymLookup::rowsIn);
     form.show();
     if (!read.wait(HangGuardMilliseconds))
         qFatal("the main window did not read its data file");

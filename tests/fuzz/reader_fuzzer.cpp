@@ -3,7 +3,7 @@
 // the program splits a long list, against those split in one.
 
 #include "core/celltable.h"
-#include "core/linelist.h"
+#include "core/reading/linelist.h"
 #include "core/search.h"
 
 #include <QStringList>
@@ -64,7 +64,8 @@ static void checkSplitInParts(const QByteArray &text, const LineList &inOne)
     SplitSteps steps;
     steps.parts = 5;
     steps.minPartBytes = 64;
-    const LineList inParts(ByteBlock(text.data(), size_t(text.size())), LineList::NoLimit, steps);
+    const LineList inParts(ByteBlock(text.data(), size_t(text.size())), LineList::NoLimit,
+                           NeverStop, steps);
     check(inParts.count() == inOne.count() && inParts.encoding() == inOne.encoding());
     for (qsizetype i = 0; i < inOne.count(); ++i) {
         check(inParts.at(i) == inOne.at(i) && inParts.holdsSeparator(i) == inOne.holdsSeparator(i));
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString meaning = cells.meaning(row);
         check(meaning.toUcs4().size() <= 255);
         for (qsizetype i = 0; i < searchTexts.size(); ++i) {
-            const bool found = keys[i] && cells.acronymBeginsWith(row, *keys[i]);
+            const bool found = keys[i] && cells.findAcronym(*keys[i], row, row + 1) == row;
             check(found == beginsWithByCharacters(acronym, searchTexts[i]));
             // The search over a range of rows stops at the same rows as the row-by-row rule.
             if (keys[i] && nextFound[i] < row)

@@ -1,14 +1,13 @@
-// The search box and the grid with lists in memory, read on the test's own thread: the search,
-// the keys that move the selection, where keys take the focus, and keys pressed while the rows
-// load.
+// The search box and the grid with lists in memory: the search, the keys that move the selection,
+// where keys take the focus, and keys pressed while the rows load.
 
 #include "core/gridlimits.h"
 #include "focuskeys.h"
 #include "hangguard.h"
-#include "listreaders.h"
 #include "numberedlines.h"
 #include "searchcases.h"
 #include "widgets/acronymlookup.h"
+#include "widgets/firstexposure.h"
 #include "widgets/stringgrid.h"
 
 #include <QApplication>
@@ -74,9 +73,9 @@ private slots:
     void keysWhileTheRowsLoadActAsWithTheRowsIn();
     void typingActsAtOnceWhileTheRowsLoad();
     void theBusyGridTakesNoInput();
-    void loadsOnceTheWindowIsExposed();
-    void aListThatCannotBeReadLeavesFiveEmptyRows();
-    void stopsLoadingWhenTheApplicationQuits();
+    void theFirstRowsShowWhileTheOthersLoad();
+    void theKeysActOnceALoadingEndsWithoutRows();
+    void theWindowsFirstExposureIsToldBeforeItsFirstPaint();
 
 private:
     void openLookup(const QByteArray &list);
@@ -90,19 +89,19 @@ private:
     Outcome outcome() const;
 
     std::unique_ptr<AcronymLookup> m_lookup;
-    std::function<void()> m_readingSteps;
+    // The rows that come in once the test lets them.
+    CellTable m_heldRows;
     QWindow *m_window = nullptr;
     QLineEdit *m_edit = nullptr;
     StringGrid *m_grid = nullptr;
 };
 
-// The list's rows are read when the test lets them in, all at once.
+// The list's rows come when the test lets them in, all at once.
 void AcronymLookupTest::openLookupWithTheRowsHeldBack(const QByteArray &list)
 {
     m_lookup = std::make_unique<AcronymLookup>();
     m_lookup->resize(550, 300);
-    m_lookup->loadRows(std::make_unique<ListInMemory>(list),
-                       [this](std::function<void()> steps) { m_readingSteps = std::move(steps); });
+    m_heldRows = CellTable(LineList(list));
     m_lookup->show();
     QApplication::setActiveWindow(m_lookup.get());
     QVERIFY(QTest::qWaitForWindowActive(m_lookup.get(), HangGuardMilliseconds));
@@ -114,9 +113,8 @@ void AcronymLookupTest::openLookupWithTheRowsHeldBack(const QByteArray &list)
 
 void AcronymLookupTest::letTheRowsIn()
 {
-    QVERIFY(m_readingSteps);
     QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
-    std::exchange(m_readingSteps, {})();
+    m_lookup->FillGrid(m_heldRows, true);
     QVERIFY(rowsIn.wait(HangGuardMilliseconds));
 }
 
@@ -143,7 +141,7 @@ void AcronymLookupTest::type(const QString &text)
 void AcronymLookupTest::cleanup()
 {
     m_lookup.reset();
-    m_readingSteps = {};
+    m_heldRows = {};
 }
 
 void AcronymLookupTest::entersSearchTextInCapitals()
@@ -539,55 +537,53 @@ void AcronymLookupTest::theBusyGridTakesNoInput()
     QCOMPARE(outcome(), (Outcome{5, 0, "", "SG"}));
 }
 
-// Though nothing of it has been painted yet.
-void AcronymLookupTest::loadsOnceTheWindowIsExposed()
+// The first rows show at once, and take no key: Enter waits for all rows.
+void AcronymLookupTest::theFirstRowsShowWhileTheOthersLoad()
 {
-    m_lookup = std::make_unique<AcronymLookup>();
-    bool started = false;
-    m_lookup->loadRows(std::make_unique<ListInMemory>("A;1\r\n"),
-                       [&](std::function<void()>) { started = true; });
-    QCoreApplication::processEvents();
-    QVERIFY(!started);
-    QVERIFY(m_lookup->SG->isBusy());
-    m_lookup->SG->viewport()->setUpdatesEnabled(false);
-    m_lookup->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_lookup.get(), HangGuardMilliseconds));
-    QTRY_VERIFY_WITH_TIMEOUT(started, HangGuardMilliseconds);
+    openLookupWithTheRowsHeldBack(numberedLines(5, {{1, "NAB"}, {4, "NAC"}}));
+    m_lookup->FillGrid(CellTable(LineList(numberedLines(2, {{1, "NAB"}}))), false);
+    QCOMPARE(m_grid->rowCount(), 2);
+    QCOMPARE(m_grid->cell(0, 1), "NAB");
+    QVERIFY(m_grid->isBusy());
+    type("na");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    QCOMPARE(m_grid->selectedRow(), 0);
+    letTheRowsIn();
+    QCOMPARE(m_grid->rowCount(), 5);
+    QCOMPARE(m_grid->selectedRow(), 4);
+    QVERIFY(!m_grid->isBusy());
 }
 
-// The window is told why, once the grid is empty; the keys that waited act then.
-void AcronymLookupTest::aListThatCannotBeReadLeavesFiveEmptyRows()
+// As when a list cannot be read: the grid keeps its 5 empty rows.
+void AcronymLookupTest::theKeysActOnceALoadingEndsWithoutRows()
 {
-    auto control = std::make_shared<ListControl>();
-    control->failingStep = "all lines";
-    control->letGo(3);
-    m_lookup = std::make_unique<AcronymLookup>();
-    m_lookup->loadRows(std::make_unique<HeldList>(control, numberedLines(5), 2),
-                       [](std::function<void()> steps) { steps(); });
-    QStringList told;
-    connect(m_lookup.get(), &AcronymLookup::loadFailed, this, [&](const QString &message) {
-        told << u"%1, with %2 rows"_s.arg(message).arg(m_lookup->SG->rowCount());
-    });
-    connect(m_lookup.get(), &AcronymLookup::rowsIn, this, [&] { told << "rows in"; });
-    m_lookup->show();
-    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 2, HangGuardMilliseconds);
-    QCOMPARE(told, (QStringList{"Cannot read the all lines, with 5 rows", "rows in"}));
-    QCOMPARE(m_lookup->SG->cell(0, 0), "");
-    QVERIFY(!m_lookup->SG->isBusy());
-}
-
-// The rows that come after the quit go nowhere: the grid keeps what it had.
-void AcronymLookupTest::stopsLoadingWhenTheApplicationQuits()
-{
-    openLookupWithTheRowsHeldBack(listOfThreeNas());
-    QTimer::singleShot(0, &QCoreApplication::quit);
-    QCoreApplication::exec();
+    openLookupWithTheRowsHeldBack(numberedLines(5));
+    press(Qt::Key_Down);
     QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
-    std::exchange(m_readingSteps, {})();
-    QTest::qWait(50);
-    QCOMPARE(rowsIn.size(), 0);
+    m_lookup->endLoading();
+    QCOMPARE(rowsIn.size(), 1);
     QCOMPARE(m_grid->rowCount(), 5);
     QCOMPARE(m_grid->cell(0, 0), "");
+    QCOMPARE(m_grid->selectedRow(), 1);
+    QVERIFY(!m_grid->isBusy());
+}
+
+// Whether or not anything of the window has been painted yet.
+void AcronymLookupTest::theWindowsFirstExposureIsToldBeforeItsFirstPaint()
+{
+    m_lookup = std::make_unique<AcronymLookup>();
+    QSignalSpy exposed(new FirstExposure(*m_lookup->SG), &FirstExposure::exposed);
+    m_lookup->SG->viewport()->setUpdatesEnabled(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(exposed.size(), 0);
+    m_lookup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_lookup.get(), HangGuardMilliseconds));
+    QTRY_COMPARE_WITH_TIMEOUT(exposed.size(), 1, HangGuardMilliseconds);
+    m_lookup->hide();
+    m_lookup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_lookup.get(), HangGuardMilliseconds));
+    QCOMPARE(exposed.size(), 1);
 }
 
 QTEST_MAIN(AcronymLookupTest)

@@ -3,7 +3,6 @@
 
 #include "focuskeys.h"
 #include "hangguard.h"
-#include "listreaders.h"
 #include "widgets/acronymlookup.h"
 
 #include <QAccessible>
@@ -76,14 +75,11 @@ void AnnouncerTest::tellsTheRowAKeyInTheBoxSelects()
     QFETCH(QString, keys);
     QFETCH(QStringList, told);
     const bool held = keys.startsWith("hold, ");
-    std::function<void()> readingSteps;
+    const CellTable rows(LineList("NASA;National Aeronautics and Space Administration\r\n"
+                                  "NATO;North Atlantic Treaty Organization\r\n"
+                                  "UN;United Nations\r\n"
+                                  ";no acronym here\r\n"));
     m_lookup = std::make_unique<AcronymLookup>();
-    m_lookup->loadRows(
-            std::make_unique<ListInMemory>("NASA;National Aeronautics and Space Administration\r\n"
-                                           "NATO;North Atlantic Treaty Organization\r\n"
-                                           "UN;United Nations\r\n"
-                                           ";no acronym here\r\n"),
-            [&](std::function<void()> steps) { readingSteps = std::move(steps); });
     m_lookup->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_lookup.get(), HangGuardMilliseconds));
     m_lookup->activateWindow();
@@ -92,12 +88,12 @@ void AnnouncerTest::tellsTheRowAKeyInTheBoxSelects()
     announced.clear();
     QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
     if (!held) {
-        readingSteps();
+        m_lookup->FillGrid(rows, true);
         QVERIFY(rowsIn.wait(HangGuardMilliseconds));
     }
     sendKeysToTheFocus(held ? keys.mid(6) : keys);
     if (held) {
-        readingSteps();
+        m_lookup->FillGrid(rows, true);
         QVERIFY(rowsIn.wait(HangGuardMilliseconds));
     }
     QCOMPARE(announced, told);

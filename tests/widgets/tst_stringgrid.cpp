@@ -1,5 +1,4 @@
 #include "hangguard.h"
-#include "listreaders.h"
 #include "numberedlines.h"
 #include "widgets/stringgrid.h"
 
@@ -47,10 +46,7 @@ private slots:
     void aBusyGridTakesNoInput_data();
     void aBusyGridTakesNoInput();
     void aLongListsRowsComeInSteps();
-    void stopsAddingRows_data();
-    void stopsAddingRows();
-    void showsTheRowsOfALoading_data();
-    void showsTheRowsOfALoading();
+    void clearingStopsAddingRows();
 
 private:
     void showWithFullyVisibleRows(int rows, int extraPixels = 0);
@@ -366,60 +362,14 @@ void StringGridTest::aLongListsRowsComeInSteps()
     QCOMPARE(m_grid->rowCount(), 3);
 }
 
-void StringGridTest::stopsAddingRows_data()
+void StringGridTest::clearingStopsAddingRows()
 {
-    QTest::addColumn<QString>("stop");
-
-    QTest::newRow("told to") << "stop";
-    QTest::newRow("cleared") << "clear";
-}
-
-void StringGridTest::stopsAddingRows()
-{
-    QFETCH(QString, stop);
     QSignalSpy allShown(m_grid, &StringGrid::allRowsShown);
     m_grid->setCellsInSteps(CellTable(LineList(QByteArray(StringGrid::RowsShownAtOnce * 2, '\n'))));
-    if (stop == "stop")
-        m_grid->stopAddingRows();
-    else
-        m_grid->clear();
-    const int rowsAtTheStop = m_grid->rowCount();
+    m_grid->clear();
     QTest::qWait(50);
-    QCOMPARE(m_grid->rowCount(), rowsAtTheStop);
+    QCOMPARE(m_grid->rowCount(), 5);
     QCOMPARE(allShown.size(), 0);
-}
-
-void StringGridTest::showsTheRowsOfALoading_data()
-{
-    QTest::addColumn<QString>("failingStep");
-    QTest::addColumn<int>("rowCount");
-    QTest::addColumn<QString>("lastAcronym");
-
-    QTest::newRow("a list") << "" << 3 << "R2";
-    QTest::newRow("a list whose rows cannot all be read") << "all lines" << 5 << "";
-}
-
-// Busy until the rows are in; row 0 selected. An error leaves 5 empty rows.
-void StringGridTest::showsTheRowsOfALoading()
-{
-    QFETCH(QString, failingStep);
-    QFETCH(int, rowCount);
-    QFETCH(QString, lastAcronym);
-    m_grid->setCells(numberedRows(10));
-    auto control = std::make_shared<ListControl>();
-    control->letGo(3);
-    control->failingStep = failingStep;
-    RowsLoading loading(std::make_unique<HeldList>(control, numberedLines(3), 2),
-                        [](std::function<void()> steps) { steps(); });
-    m_grid->showRowsOf(loading);
-    QVERIFY(m_grid->isBusy());
-    QSignalSpy rowsIn(&loading, &RowsLoading::rowsIn);
-    loading.start();
-    QVERIFY(rowsIn.wait(HangGuardMilliseconds));
-    QVERIFY(!m_grid->isBusy());
-    QCOMPARE(m_grid->rowCount(), rowCount);
-    QCOMPARE(m_grid->cell(0, rowCount - 1), lastAcronym);
-    QCOMPARE(m_grid->selectedRow(), 0);
 }
 
 QTEST_MAIN(StringGridTest)

@@ -1,11 +1,10 @@
-#include "core/datafilebytes.h"
+#include "core/reading/datafilebytes.h"
 
 #include "core/apperror.h"
-#include "core/textencoding.h"
+#include "core/reading/datafiletexts.h"
+#include "core/reading/textencoding.h"
 #include "system/freshpages.h"
 #include "system/parallelwork.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
@@ -23,14 +22,14 @@ static ByteBlock blockFor(const QString &path, Arguments... arguments)
         return ByteBlock(arguments...);
     } catch (const std::bad_alloc &) {
         throw fileError(
-                QCoreApplication::translate("DataFile", "Not enough memory to read file %1"), path);
+                DataFile::tr("Not enough memory to read file %1"), path);
     }
 }
 
 static void checkOpen(const ReadOnlyFile &file)
 {
     if (file.state() != ReadOnlyFile::State::Open)
-        throw fileError(QCoreApplication::translate("DataFile", "Cannot open file %1"),
+        throw fileError(DataFile::tr("Cannot open file %1"),
                         file.path());
 }
 
@@ -38,7 +37,7 @@ static ReadOnlyFile::Version versionOf(const ReadOnlyFile &file)
 {
     const std::optional<ReadOnlyFile::Version> version = file.version();
     if (!version)
-        throw fileError(QCoreApplication::translate("DataFile", "Cannot read file %1"),
+        throw fileError(DataFile::tr("Cannot read file %1"),
                         file.path());
     return *version;
 }
@@ -46,7 +45,7 @@ static ReadOnlyFile::Version versionOf(const ReadOnlyFile &file)
 static AppError keptChanging(const ReadOnlyFile &file)
 {
     return fileError(
-            QCoreApplication::translate("DataFile", "File %1 kept changing while it was read"),
+            DataFile::tr("File %1 kept changing while it was read"),
             file.path());
 }
 
@@ -57,7 +56,7 @@ static qint64 readFully(const ReadOnlyFile &file, qint64 offset, char *into, qin
     while (filled < bytes) {
         const qint64 read = file.readAt(offset + filled, into + filled, bytes - filled);
         if (read < 0)
-            throw fileError(QCoreApplication::translate("DataFile", "Cannot read file %1"),
+            throw fileError(DataFile::tr("Cannot read file %1"),
                             file.path());
         if (read == 0)
             break;
@@ -66,22 +65,35 @@ static qint64 readFully(const ReadOnlyFile &file, qint64 offset, char *into, qin
     return filled;
 }
 
-// What a part of a chunk read: how many bytes, whether a zero byte among them, or the error.
+// Whether the text ends among these bytes, read from `offset` on: at a zero byte, or in UTF-16
+// text at a zero unit (units start at even offsets).
+static bool holdsTextEnd(const char *bytes, qint64 size, qint64 offset, bool utf16)
+{
+    if (!utf16)
+        return std::memchr(bytes, '\0', size_t(size));
+    for (qint64 i = offset % 2; i + 1 < size; i += 2) {
+        if (bytes[i] == '\0' && bytes[i + 1] == '\0')
+            return true;
+    }
+    return false;
+}
+
+// What a part of a chunk read: how many bytes, whether the text ends among them, or the error.
 struct PartRead
 {
     qint64 read = 0;
-    bool holdsZero = false;
+    bool holdsTextEnd = false;
     std::exception_ptr error;
 };
 
 // Reads a chunk of the file in parts at once: each part touches its pages, reads them in full
-// and looks for a zero byte among them while they are fresh in the cache. Returns the bytes read,
-// fewer than asked for only when the file ended, and whether a zero byte is among them.
+// and looks for the text's end among them while they are fresh in the cache. Returns the bytes
+// read, fewer than asked for only when the file ended, and whether the text ends among them.
 static PartRead readChunk(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes,
-                          int parts)
+                          int parts, bool utf16)
 {
-    constexpr qint64 Page = 4096;
-    const qint64 partBytes = ((bytes + parts - 1) / parts + Page - 1) / Page * Page;
+    const qint64 page = qint64(PageBytes);
+    const qint64 partBytes = ((bytes + parts - 1) / parts + page - 1) / page * page;
     std::vector<PartRead> reads(static_cast<size_t>(parts));
     runInParallel(parts, [&](int part) {
         const qint64 start = part * partBytes;
@@ -90,11 +102,12 @@ static PartRead readChunk(const ReadOnlyFile &file, qint64 offset, char *into, q
         const qint64 size = std::min(partBytes, bytes - start);
         char *partInto = into + start;
         touchPages(partInto, size_t(size));
+        PartRead &read = reads[size_t(part)];
         try {
-            reads[part].read = readFully(file, offset + start, partInto, size);
-            reads[part].holdsZero = std::memchr(partInto, '\0', size_t(reads[part].read));
+            read.read = readFully(file, offset + start, partInto, size);
+            read.holdsTextEnd = holdsTextEnd(partInto, read.read, offset + start, utf16);
         } catch (...) {
-            reads[part].error = std::current_exception();
+            read.error = std::current_exception();
         }
     });
     PartRead chunk;
@@ -103,22 +116,17 @@ static PartRead readChunk(const ReadOnlyFile &file, qint64 offset, char *into, q
         if (read.error)
             std::rethrow_exception(read.error);
         chunk.read += read.read;
-        chunk.holdsZero = chunk.holdsZero || read.holdsZero;
+        chunk.holdsTextEnd = chunk.holdsTextEnd || read.holdsTextEnd;
         if (read.read < std::clamp<qint64>(bytes - part * partBytes, 0, partBytes))
             break;
     }
     return chunk;
 }
 
-// Whether UTF-16 text read from `offset` on holds a character 0, a zero unit (units start at even
-// offsets).
-static bool holdsZeroUnit(const char *bytes, qint64 offset, qint64 size)
+static std::optional<QStringConverter::Encoding> utf16OrderOfFile(const ReadOnlyFile &file)
 {
-    for (qint64 i = offset % 2; i + 1 < size; i += 2) {
-        if (bytes[i] == '\0' && bytes[i + 1] == '\0')
-            return true;
-    }
-    return false;
+    char mark[2];
+    return utf16OrderOf(QByteArrayView(mark, readFully(file, 0, mark, sizeof mark)));
 }
 
 static ByteBlock utf8BlockOf(const ReadOnlyFile &file, QByteArrayView utf16,
@@ -136,34 +144,34 @@ struct Pass
     std::optional<QStringConverter::Encoding> utf16;
     // The file ended before the size it had when the pass began.
     bool cutShort = false;
-    // A stop was asked for before a chunk: the pass is given up.
+    // The stop was set before a chunk: the pass is given up.
     bool stopped = false;
 };
 
-// Reads `size` bytes of the file a chunk at a time, and stops after a chunk that holds a character
-// 0: the text ends there, so a large file of zeros is not read to its end.
-static Pass readPass(const ReadOnlyFile &file, qsizetype size, const ReadSteps &steps)
+// Reads `size` bytes of the file a chunk at a time, and stops after the chunk where the text
+// ends. The byte-order mark is read first, so that each part looks for the end in the text's own
+// encoding.
+static Pass readPass(const ReadOnlyFile &file, qsizetype size, const StopFlag &stop,
+                     const ReadSteps &steps)
 {
     Pass pass;
     pass.bytes = blockFor(file.path(), size_t(size));
+    pass.utf16 = utf16OrderOfFile(file);
     while (pass.filled < size) {
-        if (steps.stopAsked()) {
+        if (stop.load(std::memory_order_relaxed)) {
             pass.stopped = true;
             break;
         }
         char *chunk = pass.bytes.data() + pass.filled;
         const qsizetype chunkSize = std::min(steps.chunkBytes, size - pass.filled);
-        const PartRead read = readChunk(file, pass.filled, chunk, chunkSize, steps.parts);
-        if (pass.filled == 0)
-            pass.utf16 = utf16OrderOf(QByteArrayView(chunk, read.read));
-        const bool textEnds
-                = pass.utf16 ? holdsZeroUnit(chunk, pass.filled, read.read) : read.holdsZero;
+        const PartRead read = readChunk(file, pass.filled, chunk, chunkSize, steps.parts,
+                                        pass.utf16.has_value());
         pass.filled += read.read;
         if (read.read < chunkSize) {
             pass.cutShort = true;
             break;
         }
-        if (textEnds)
+        if (read.holdsTextEnd)
             break;
     }
     return pass;
@@ -172,12 +180,13 @@ static Pass readPass(const ReadOnlyFile &file, qsizetype size, const ReadSteps &
 // Up to `maxBytes` bytes from the start of one version of the file: a pass is of one version when
 // the file's version is the same after it as before, and the file was as long as that version
 // says. A pass that was stopped is given back as it is, and nothing more is read.
-static Pass readOneVersion(const ReadOnlyFile &file, qsizetype maxBytes, const ReadSteps &steps)
+static Pass readOneVersion(const ReadOnlyFile &file, qsizetype maxBytes, const StopFlag &stop,
+                           const ReadSteps &steps)
 {
     checkOpen(file);
     for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
         const ReadOnlyFile::Version before = versionOf(file);
-        Pass pass = readPass(file, qsizetype(std::min<qint64>(before.size, maxBytes)), steps);
+        Pass pass = readPass(file, qsizetype(std::min<qint64>(before.size, maxBytes)), stop, steps);
         if (pass.stopped || (!pass.cutShort && versionOf(file) == before))
             return pass;
     }
@@ -194,9 +203,9 @@ static ByteBlock textOf(const ReadOnlyFile &file, Pass pass)
     return std::move(pass.bytes);
 }
 
-ByteBlock readDataFile(const ReadOnlyFile &file, const ReadSteps &steps)
+ByteBlock readDataFile(const ReadOnlyFile &file, const StopFlag &stop, const ReadSteps &steps)
 {
-    Pass pass = readOneVersion(file, std::numeric_limits<qsizetype>::max(), steps);
+    Pass pass = readOneVersion(file, std::numeric_limits<qsizetype>::max(), stop, steps);
     if (pass.stopped)
         return {};
     return textOf(file, std::move(pass));
@@ -206,10 +215,8 @@ ByteBlock readDataFile(const ReadOnlyFile &file, const ReadSteps &steps)
 // comes back as UTF-8.
 DataFileStart readDataFileStart(const ReadOnlyFile &file, qsizetype bytes, const ReadSteps &steps)
 {
-    const Pass pass = readOneVersion(file, bytes + 1, steps);
+    const Pass pass = readOneVersion(file, bytes + 1, NeverStop, steps);
     DataFileStart start;
-    if (pass.stopped)
-        return start;
     start.wholeFile = pass.filled <= bytes;
     const QByteArrayView read(pass.bytes.data(), std::min(pass.filled, bytes));
     start.text = pass.utf16 ? utf16AsUtf8(read.first(read.size() & ~qsizetype(1)), *pass.utf16)

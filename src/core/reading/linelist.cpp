@@ -1,6 +1,6 @@
-#include "core/linelist.h"
+#include "core/reading/linelist.h"
 
-#include "core/linebytes.h"
+#include "core/reading/linebytes.h"
 #include "system/parallelwork.h"
 
 #include <algorithm>
@@ -30,9 +30,9 @@ char byteBefore(const char *text, qsizetype at)
     return at > 0 ? text[at - 1] : '\0';
 }
 
-bool stopAsked(const std::atomic<bool> *stop, qsizetype bytesDone)
+bool stopAsked(const StopFlag &stop, qsizetype bytesDone)
 {
-    return bytesDone % StopCheckBytes == 0 && stop && stop->load(std::memory_order_relaxed);
+    return bytesDone % StopCheckBytes == 0 && stop.load(std::memory_order_relaxed);
 }
 
 // Where the parts of a text of `size` bytes start: whole blocks each, as many as the steps allow.
@@ -59,7 +59,7 @@ struct PartCount
 
 // A line starts after each line end but one at the text's end; the first line, which starts at
 // the text's beginning, is not counted here.
-PartCount countPart(const char *text, qsizetype start, qsizetype end, const std::atomic<bool> *stop)
+PartCount countPart(const char *text, qsizetype start, qsizetype end, const StopFlag &stop)
 {
     PartCount count;
     for (qsizetype at = start; at < end; at += BlockBytes) {
@@ -73,7 +73,7 @@ PartCount countPart(const char *text, qsizetype start, qsizetype end, const std:
             count.firstZero = at + std::countr_zero(bytes.zeros);
             kept &= bitsBelow(count.firstZero - at);
         }
-        count.lineStarts += bitCount(lineStartsOf(bytes, byteBefore(text, at)) & kept);
+        count.lineStarts += std::popcount(lineStartsOf(bytes, byteBefore(text, at)) & kept);
         if (count.firstAbove127 < 0 && (bytes.above127 & kept) != 0)
             count.firstAbove127 = at + std::countr_zero(bytes.above127 & kept);
         if (count.firstZero >= 0)
@@ -91,19 +91,19 @@ bool hasByteOrderMark(QByteArrayView text, TextEncoding encoding)
 
 // The text ends in the first part that holds a character 0; an ASCII text needs no look at its
 // encoding, and any other is UTF-8 when all of it from its first byte above 127 on is.
-CountedText::CountedText(ByteBlock text, const SplitSteps &steps)
+CountedText::CountedText(ByteBlock text, const StopFlag &stop, const SplitSteps &steps)
     : m_text(std::move(text)), m_end(qsizetype(m_text.size()))
 {
-    countParts(steps);
+    countParts(stop, steps);
 }
 
-void CountedText::countParts(const SplitSteps &steps)
+void CountedText::countParts(const StopFlag &stop, const SplitSteps &steps)
 {
     const std::vector<qsizetype> starts = partStarts(m_end, steps);
     std::vector<PartCount> counts(starts.size());
     runInParallel(int(starts.size()), [&](int part) {
         const qsizetype end = size_t(part + 1) < starts.size() ? starts[part + 1] : m_end;
-        counts[part] = countPart(m_text.data(), starts[part], end, steps.stop);
+        counts[part] = countPart(m_text.data(), starts[part], end, stop);
     });
     qsizetype firstAbove127 = -1;
     for (size_t part = 0; part < starts.size(); ++part) {
@@ -148,7 +148,7 @@ public:
     // The part from `start` to `end` whose first line is `index`; the first part's first line
     // starts at `begin`.
     Result note(qsizetype start, qsizetype end, qsizetype index, qsizetype begin,
-                const std::atomic<bool> *stop) const;
+                const StopFlag &stop) const;
 
 private:
     Line noteOf(qsizetype start, bool holdsSeparator) const
@@ -168,7 +168,7 @@ private:
 // ";". The state lives in locals, so that it stays in registers.
 LineList::PartNotes::Result LineList::PartNotes::note(qsizetype start, qsizetype end,
                                                       qsizetype index, qsizetype begin,
-                                                      const std::atomic<bool> *stop) const
+                                                      const StopFlag &stop) const
 {
     Result result;
     qsizetype openStart = -1;
@@ -228,7 +228,7 @@ bool LineList::PartNotes::continuesWithSeparator(qsizetype from) const
     return false;
 }
 
-LineList::LineList(CountedText text, qsizetype lineLimit, const SplitSteps &steps)
+LineList::LineList(CountedText text, qsizetype lineLimit, const StopFlag &stop)
     : m_text(std::move(text.m_text)), m_textEnd(text.m_end),
       m_lines(size_t(std::min(text.m_lineCount, lineLimit))), m_encoding(text.m_encoding)
 {
@@ -246,7 +246,7 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const SplitSteps &step
         const qsizetype end = size_t(part + 1) < parts.size() ? parts[part + 1].start : m_textEnd;
         const PartNotes notes(m_text.data(), m_textEnd, m_lines.data(), lineLimit);
         results[part] = notes.note(parts[part].start, std::min(end, m_textEnd), firstIndexes[part],
-                                   text.m_begin, steps.stop);
+                                   text.m_begin, stop);
     });
     for (const PartNotes::Result &result : results) {
         if (result.stopped) {
@@ -258,8 +258,9 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const SplitSteps &step
     }
 }
 
-LineList::LineList(ByteBlock text, qsizetype lineLimit, const SplitSteps &steps)
-    : LineList(CountedText(std::move(text), steps), lineLimit, steps)
+LineList::LineList(ByteBlock text, qsizetype lineLimit, const StopFlag &stop,
+                   const SplitSteps &steps)
+    : LineList(CountedText(std::move(text), stop, steps), lineLimit, stop)
 { }
 
 LineList::LineList(QByteArrayView text, qsizetype lineLimit)

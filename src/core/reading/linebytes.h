@@ -70,15 +70,6 @@ inline std::uint64_t lineStartsOf(const LineBytes &block, char byteBefore)
     return afterLineFeed | (afterReturn & ~block.lineFeeds);
 }
 
-// How many bits are set, without the processor's own count, which not every x86-64 has.
-constexpr int bitCount(std::uint64_t bits)
-{
-    bits -= (bits >> 1) & 0x5555555555555555;
-    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
-    return int((bits * 0x0101010101010101) >> 56);
-}
-
 // A to z as capitals, every other byte as it is.
 constexpr char capital(char c)
 {

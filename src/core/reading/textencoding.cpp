@@ -1,6 +1,6 @@
-#include "core/textencoding.h"
+#include "core/reading/textencoding.h"
 
-#include "core/windows1252.h"
+#include "core/reading/windows1252.h"
 
 #include <QStringDecoder>
 

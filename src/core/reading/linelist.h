@@ -1,22 +1,21 @@
 #pragma once
 
-#include "core/textencoding.h"
+#include "core/reading/stopflag.h"
+#include "core/reading/textencoding.h"
 #include "system/byteblock.h"
 
 #include <QByteArrayView>
 
-#include <atomic>
 #include <limits>
 #include <vector>
 
-// How a text is split into lines: in parts at once, each on a thread of its own, and until when.
+// How a text is split into lines: in up to `parts` parts at once, each on a thread of its own
+// (see runInParallel()) and of at least `minPartBytes` bytes. A split looks at its stop every
+// megabyte of each part; once the stop is set, it keeps no line.
 struct SplitSteps
 {
-    // Up to this many parts, each of at least `minPartBytes` bytes.
     int parts = 1;
     qsizetype minPartBytes = 1 << 20;
-    // Once it is true, the split gives up within a megabyte of each part, and no line is kept.
-    const std::atomic<bool> *stop = nullptr;
 };
 
 // The first of the two passes that split a text into lines (see LineList): where its text ends,
@@ -26,7 +25,8 @@ class CountedText
 {
 public:
     CountedText() = default;
-    explicit CountedText(ByteBlock text, const SplitSteps &steps = {});
+    explicit CountedText(ByteBlock text, const StopFlag &stop = NeverStop,
+                         const SplitSteps &steps = {});
 
     qsizetype lineCount() const { return m_lineCount; }
 
@@ -41,7 +41,7 @@ private:
         qsizetype lines = 0;
     };
 
-    void countParts(const SplitSteps &steps);
+    void countParts(const StopFlag &stop, const SplitSteps &steps);
 
     ByteBlock m_text;
     // The text's lines lie from after its UTF-8 byte-order mark to its first character 0.
@@ -67,9 +67,11 @@ public:
 
     LineList() = default;
     // Keeps at most `lineLimit` lines: the text then ends before the first line left out.
+    // Notes the lines in the parts the text was counted in.
     explicit LineList(CountedText text, qsizetype lineLimit = NoLimit,
-                      const SplitSteps &steps = {});
-    explicit LineList(ByteBlock text, qsizetype lineLimit = NoLimit, const SplitSteps &steps = {});
+                      const StopFlag &stop = NeverStop);
+    explicit LineList(ByteBlock text, qsizetype lineLimit = NoLimit,
+                      const StopFlag &stop = NeverStop, const SplitSteps &steps = {});
     // Keeps a copy of the text.
     explicit LineList(QByteArrayView text, qsizetype lineLimit = NoLimit);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/listreader.h"
+#include "core/reading/listreader.h"
 #include "system/readonlyfile.h"
 
 // The data file of an executable: found beside it, or else in the user's or the system's data
@@ -26,7 +26,7 @@ public:
 
     DataFileLookUp lookUp() override;
     FirstLines firstLines() override;
-    LineList allLines(const std::atomic<bool> &stop) override;
+    LineList allLines(const StopFlag &stop) override;
 
     // The version of the file the look-up opened; nothing when it opened none.
     std::optional<ReadOnlyFile::Version> version() const;

@@ -1,12 +1,12 @@
-#include "core/datafilereader.h"
+#include "core/reading/datafilereader.h"
 
 #include "core/apperror.h"
-#include "core/datafilebytes.h"
 #include "core/gridlimits.h"
+#include "core/reading/datafilebytes.h"
+#include "core/reading/datafiletexts.h"
 #include "system/datafolders.h"
 #include "system/parallelwork.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 // The first lines come from the file's first 64 KiB: more than a screen shows.
@@ -16,10 +16,10 @@ static constexpr qsizetype FirstLinesBytes = 64 * 1024;
 static QByteArray missingDataFileLines()
 {
     const QString meanings[]{
-            QCoreApplication::translate("DataFile", "GLOSK.DAT is missing"), QStringLiteral(" "),
-            QCoreApplication::translate("DataFile", "You can download this file"),
-            QCoreApplication::translate("DataFile", "from the Korvalheim-site"),
-            QCoreApplication::translate("DataFile", "(click the INFO button above)")};
+            DataFile::tr("GLOSK.DAT is missing"), QStringLiteral(" "),
+            DataFile::tr("You can download this file"),
+            DataFile::tr("from the Korvalheim-site"),
+            DataFile::tr("(click the INFO button above)")};
     QByteArray lines;
     for (const QString &meaning : meanings)
         lines += ';' + meaning.toUtf8() + "\r\n";
@@ -61,22 +61,20 @@ FirstLines DataFileReader::firstLines()
 
 // A list over the line limit is told from the count of its lines, before any line is noted. The
 // list is read, its lines counted and noted, on all cores at once.
-LineList DataFileReader::allLines(const std::atomic<bool> &stop)
+LineList DataFileReader::allLines(const StopFlag &stop)
 {
     const int parts = parallelParts();
     ReadSteps reading;
-    reading.stopAsked = [&stop] { return stop.load(); };
     reading.parts = parts;
-    ByteBlock text = readDataFile(m_file, reading);
+    ByteBlock text = readDataFile(m_file, stop, reading);
     SplitSteps steps;
     steps.parts = parts;
-    steps.stop = &stop;
-    CountedText counted(std::move(text), steps);
+    CountedText counted(std::move(text), stop, steps);
     if (counted.lineCount() > m_settings.lineLimit)
-        throw fileError(QCoreApplication::translate("DataFile", "File %1 has more than %2 lines")
+        throw fileError(DataFile::tr("File %1 has more than %2 lines")
                                 .arg(u"%1", QString::number(m_settings.lineLimit)),
                         m_file.path());
-    return LineList(std::move(counted), LineList::NoLimit, steps);
+    return LineList(std::move(counted), LineList::NoLimit, stop);
 }
 
 std::optional<ReadOnlyFile::Version> DataFileReader::version() const

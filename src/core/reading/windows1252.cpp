@@ -1,4 +1,4 @@
-#include "core/windows1252.h"
+#include "core/reading/windows1252.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
-#include "core/datafilelookup.h"
+#include "core/reading/datafilelookup.h"
 
-#include <QCoreApplication>
+#include "core/reading/datafiletexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -100,6 +101,6 @@ static QString shortDateFormat(const QLocale &locale)
 
 QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale)
 {
-    return QCoreApplication::translate("DataFile", "Datafile: ")
+    return DataFile::tr("Datafile: ")
            + locale.toString(lastWritten.date(), shortDateFormat(locale));
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/datafilelookup.h"
-#include "core/linelist.h"
-
-#include <atomic>
+#include "core/reading/datafilelookup.h"
+#include "core/reading/linelist.h"
+#include "core/reading/stopflag.h"
 
 // A list's first lines, as many as a screen shows, and whether they are all its lines.
 struct FirstLines
@@ -12,8 +11,8 @@ struct FirstLines
     bool areAll = false;
 };
 
-// A list of acronyms, read in three steps taken in turn on a thread of their own: where the list
-// is, its first lines, then all of them. A step that cannot read the list raises AppError.
+// A list of acronyms, read in three steps taken in turn: where the list is, its first lines, then
+// all of them. A step that cannot read the list raises AppError.
 class ListReader
 {
 public:
@@ -23,6 +22,6 @@ public:
     virtual DataFileLookUp lookUp() = 0;
     // Quickly read; for a missing list, the lines that say so.
     virtual FirstLines firstLines() = 0;
-    // Once `stop` becomes true, gives up soon and gives back anything: it is not used.
-    virtual LineList allLines(const std::atomic<bool> &stop) = 0;
+    // Once the stop is set, gives up soon and gives back anything: it is not used.
+    virtual LineList allLines(const StopFlag &stop) = 0;
 };

@@ -1,0 +1,106 @@
+#include "core/reading/listloading.h"
+
+#include "core/apperror.h"
+#include "system/readingthread.h"
+#include "system/threadpriority.h"
+
+#include <mutex>
+#include <utility>
+
+// What the reading thread and the loading share. The loading may go before the read ends: from
+// then on, nothing of the read's reaches it.
+struct ListLoading::Shared
+{
+    Shared(std::unique_ptr<ListReader> reader, ListLoading *loading)
+        : reader(std::move(reader)), loading(loading)
+    { }
+
+    // Hands a result over to the loading, on the loading's thread, unless it has stopped or gone.
+    void hand(Tell tell)
+    {
+        const std::lock_guard lock(mutex);
+        if (!loading || stop)
+            return;
+        QMetaObject::invokeMethod(
+                loading, [loading = loading, tell = std::move(tell)] { loading->take(tell); },
+                Qt::QueuedConnection);
+    }
+
+    const std::unique_ptr<ListReader> reader;
+    StopFlag stop = false;
+    std::mutex mutex;
+    ListLoading *loading;
+};
+
+ListLoading::ListLoading(std::unique_ptr<ListReader> reader, QObject *parent)
+    : QObject(parent), m_shared(std::make_shared<Shared>(std::move(reader), this))
+{
+    setReadingPriority(ReadingPriority::Idle);
+    m_readsOnItsOwnThread = startReadingThread([shared = m_shared] { read(*shared); });
+}
+
+ListLoading::~ListLoading()
+{
+    const std::lock_guard lock(m_shared->mutex);
+    m_shared->stop = true;
+    m_shared->loading = nullptr;
+}
+
+// The steps in turn, each result handed over as soon as it is there.
+void ListLoading::read(Shared &shared)
+{
+    ListReader &reader = *shared.reader;
+    try {
+        const DataFileLookUp found = reader.lookUp();
+        shared.hand([found](ListLoading &loading) { emit loading.lookedUp(found); });
+        FirstLines first = reader.firstLines();
+        const bool areAll = first.areAll;
+        const CellTable firstRows(std::move(first.lines));
+        shared.hand([firstRows, areAll](ListLoading &loading) {
+            emit loading.firstRowsRead(firstRows, areAll);
+        });
+        if (areAll)
+            return;
+        const CellTable allRows(reader.allLines(shared.stop));
+        shared.hand([allRows](ListLoading &loading) { emit loading.allRowsRead(allRows); });
+    } catch (...) {
+        shared.hand([message = messageOf(std::current_exception())](ListLoading &loading) {
+            emit loading.failed(message);
+        });
+    }
+}
+
+void ListLoading::take(const Tell &tell)
+{
+    if (m_shared->stop)
+        return;
+    if (m_windowShown)
+        tell(*this);
+    else
+        m_held.push_back(tell);
+}
+
+// The window is exposed before its first paint: what was read is told once that paint is over.
+void ListLoading::windowShown()
+{
+    setReadingPriority(ReadingPriority::BelowNormal);
+    QMetaObject::invokeMethod(this, &ListLoading::tellWhatWasRead, Qt::QueuedConnection);
+}
+
+// Without a thread of its own, the read runs here, and its results follow.
+void ListLoading::tellWhatWasRead()
+{
+    if (m_windowShown)
+        return;
+    m_windowShown = true;
+    for (const Tell &tell : std::exchange(m_held, {}))
+        take(tell);
+    if (!m_readsOnItsOwnThread)
+        read(*m_shared);
+}
+
+void ListLoading::stop()
+{
+    m_shared->stop = true;
+    m_held.clear();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/celltable.h"
+#include "core/reading/listreader.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The loading of the list, from the program's start to its rows in the window. In order:
+//
+// 1. The GUI thread makes the loading right after the application object. The loading starts one
+//    reading thread and returns, and the GUI thread makes the window meanwhile.
+// 2. The reading thread takes the reader's steps in turn: where the list is, its first rows (from
+//    the file's first 64 KiB), then all of them: the file read into fresh memory, and its lines
+//    split, each of the two in parts at once, one a core that the program may use (see
+//    runInParallel(), whose threads end with each part). Until the window first shows, these
+//    threads run at idle priority, on what the window leaves of the processors; from then on just
+//    below normal.
+// 3. Each result goes to the GUI thread once, as soon as it is there, and the loading tells it
+//    there: lookedUp(), firstRowsRead(), allRowsRead(), or failed() with the error that ended the
+//    read. What comes before the window first shows is told right after its first paint
+//    (windowShown()), so that nothing of the list holds that paint up. Nothing goes back to the
+//    reading thread.
+// 4. A stop (stop(), or the loading's end) sets the one flag that every step of the read looks at:
+//    the read gives up soon, and nothing more is told. Nothing ever waits for the reading thread:
+//    a read that the system holds up (a network share, a disk waking up) ends with the process.
+//
+// Where the system gives no thread, the steps run on the GUI thread once the window shows.
+class ListLoading : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Starts reading the list at once.
+    explicit ListLoading(std::unique_ptr<ListReader> reader, QObject *parent = nullptr);
+    // Stops the read, without waiting for it.
+    ~ListLoading() override;
+
+    // The window has been exposed for the first time.
+    void windowShown();
+    void stop();
+
+signals:
+    void lookedUp(const DataFileLookUp &found);
+    // The list's first rows, and whether they are all its rows; all rows follow when they are not.
+    void firstRowsRead(const CellTable &rows, bool areAll);
+    void allRowsRead(const CellTable &rows);
+    // The list cannot be read, for the reason the message gives; nothing more is told.
+    void failed(const QString &message);
+
+private:
+    struct Shared;
+    using Tell = std::function<void(ListLoading &)>;
+
+    static void read(Shared &shared);
+    void take(const Tell &tell);
+    void tellWhatWasRead();
+
+    std::shared_ptr<Shared> m_shared;
+    bool m_readsOnItsOwnThread = false;
+    bool m_windowShown = false;
+    // What came before the window showed.
+    std::vector<Tell> m_held;
+};
