@@ -54,10 +54,17 @@ struct ListControl
         }
         changed.notify_all();
     }
+    // The steps taken, in order.
     QStringList steps()
     {
         const std::lock_guard lock(mutex);
         return stepsTaken;
+    }
+    // The step waiting to be let go, if one is.
+    QString waitingStep()
+    {
+        const std::lock_guard lock(mutex);
+        return stepWaiting;
     }
     bool sawStop()
     {
@@ -69,6 +76,7 @@ struct ListControl
     std::condition_variable changed;
     int stepsLetGo = 0;
     QStringList stepsTaken;
+    QString stepWaiting;
     QString failingStep;
     bool stopSeen = false;
 };
@@ -103,8 +111,10 @@ private:
     void waitForLetGo(const QString &step, const StopFlag *stop)
     {
         std::unique_lock lock(m_control->mutex);
+        m_control->stepWaiting = step;
         m_control->changed.wait(
                 lock, [&] { return m_control->stepsLetGo > m_control->stepsTaken.size(); });
+        m_control->stepWaiting.clear();
         m_control->stepsTaken.append(step);
         m_control->stopSeen = stop && *stop;
         if (step == m_control->failingStep)

@@ -16,13 +16,12 @@ int parallelParts()
 
 void runInParallel(int parts, const std::function<void(int part)> &work)
 {
-    takeReadingPriority();
     std::vector<std::thread> threads;
     int part = 0;
     try {
         for (; part + 1 < parts; ++part) {
             threads.emplace_back([&work, part] {
-                takeReadingPriority();
+                lowerThisThreadsPriority();
                 work(part);
             });
         }

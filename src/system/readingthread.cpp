@@ -9,7 +9,7 @@ bool startReadingThread(std::function<void()> work)
 {
     try {
         std::thread([work = std::move(work)] {
-            takeReadingPriority();
+            lowerThisThreadsPriority();
             work();
         }).detach();
         return true;

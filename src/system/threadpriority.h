@@ -1,13 +1,5 @@
 #pragma once
 
-// The priority of the threads that read the list: below that of the program's other threads, so
-// that the window has the processor whenever both want it. While the window is made they run at
-// idle priority, on what the window leaves of the processors; once it shows, just below normal.
-enum class ReadingPriority { Idle, BelowNormal };
-
-// The priority that reading threads take from now on; BelowNormal until set.
-void setReadingPriority(ReadingPriority priority);
-
-// The calling thread takes the reading priority set last. Reading threads take it as they start,
-// and again as each part of their work starts, so that a change reaches them within a part.
-void takeReadingPriority();
+// Lowers the calling thread's priority below that of the program's other threads, so that work in
+// the background gives way to the windows while both want the processor.
+void lowerThisThreadsPriority();

@@ -27,13 +27,14 @@ public:
     // Takes the cells and shows their first RowsShownAtOnce rows, row 0 selected, then the others a
     // step of RowsAddedAtOnce at a time from the event loop, so that a key or a close never waits
     // long for a very long list; allRowsShown() from the event loop once the last step is in. The
-    // first step costs the grid half as much a row as the others, so it takes twice as many.
+    // first step resets the view, which costs it less than half as much a row as rows added (each
+    // step goes over the positions of all rows shown), so it takes most lists whole.
     void setCellsInSteps(CellTable cells);
     // Empties the cells and shows 5 empty rows, row 0 selected, as a new grid does.
     void clear();
 
-    static constexpr int RowsShownAtOnce = 1'000'000;
-    static constexpr int RowsAddedAtOnce = 500'000;
+    static constexpr int RowsShownAtOnce = 6'000'000;
+    static constexpr int RowsAddedAtOnce = 2'000'000;
 
     // Selecting another row scrolls only as far as needed to show it fully: a row below the view
     // becomes its last fully visible row, a row above it the top row.

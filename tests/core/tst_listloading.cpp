@@ -32,6 +32,7 @@ public:
     QStringList told;
 };
 
+static const QStringList AllSteps{"look-up", "first lines", "all lines"};
 static const QStringList AllToldOfFiveRows{"looked up /lists/glosk.dat", "first rows: 2",
                                            "all rows: 5"};
 
@@ -67,14 +68,16 @@ void ListLoadingTest::cleanup()
     m_control = std::make_shared<ListControl>();
 }
 
-// The read goes on meanwhile: it is all there, and told, right after the window shows.
+// The look-up and the first rows are read meanwhile, and told right after the window shows; the
+// whole list is read only then.
 void ListLoadingTest::tellsNothingBeforeTheWindowShows()
 {
     const auto loading = heldLoading();
     LoadingRecord record(*loading);
     m_control->letGo(3);
-    QTRY_COMPARE_WITH_TIMEOUT(m_control->steps().size(), 3, HangGuardMilliseconds);
+    QTRY_COMPARE_WITH_TIMEOUT(m_control->steps().size(), 2, HangGuardMilliseconds);
     QTest::qWait(20);
+    QCOMPARE(m_control->steps().size(), 2);
     QVERIFY(record.told.isEmpty());
     loading->windowShown();
     QVERIFY(record.told.isEmpty());
@@ -92,7 +95,7 @@ void ListLoadingTest::tellsEachResultAsItComes()
         QTRY_COMPARE_WITH_TIMEOUT(record.told, AllToldOfFiveRows.first(step),
                                   HangGuardMilliseconds);
     }
-    QCOMPARE(m_control->steps(), (QStringList{"look-up", "first lines", "all lines"}));
+    QCOMPARE(m_control->steps(), AllSteps);
 }
 
 void ListLoadingTest::aShortListIsAllInItsFirstRows()
@@ -136,40 +139,48 @@ void ListLoadingTest::anErrorEndsTheLoading()
 void ListLoadingTest::stopsWhateverTheReaderIsDoing_data()
 {
     QTest::addColumn<int>("stepsBefore");
+    QTest::addColumn<QStringList>("stepsTaken");
 
-    QTest::newRow("looking up") << 0;
-    QTest::newRow("reading the first rows") << 1;
-    QTest::newRow("reading all rows") << 2;
+    const QStringList firstSteps = AllSteps.first(2);
+    QTest::newRow("looking up") << 0 << firstSteps;
+    QTest::newRow("reading the first rows") << 1 << firstSteps;
+    QTest::newRow("reading all rows") << 2 << AllSteps;
 }
 
-// Nothing is told after the stop, and the step of all lines sees it.
+// Nothing is told after the stop; the whole list is not read once stopped, and a read of it under
+// way sees the stop.
 void ListLoadingTest::stopsWhateverTheReaderIsDoing()
 {
     QFETCH(int, stepsBefore);
+    QFETCH(QStringList, stepsTaken);
     const auto loading = heldLoading();
     LoadingRecord record(*loading);
     loading->windowShown();
     m_control->letGo(stepsBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(m_control->waitingStep(), AllSteps[stepsBefore],
+                              HangGuardMilliseconds);
     QTRY_COMPARE_WITH_TIMEOUT(record.told, AllToldOfFiveRows.first(stepsBefore),
                               HangGuardMilliseconds);
     loading->stop();
     m_control->letGo(3);
-    QTRY_VERIFY_WITH_TIMEOUT(m_control->sawStop(), HangGuardMilliseconds);
+    QTRY_COMPARE_WITH_TIMEOUT(m_control->steps(), stepsTaken, HangGuardMilliseconds);
     QTest::qWait(20);
+    QCOMPARE(m_control->steps(), stepsTaken);
+    QCOMPARE(m_control->sawStop(), stepsTaken.size() == 3);
     QCOMPARE(record.told, AllToldOfFiveRows.first(stepsBefore));
 }
 
-// The reader's steps end after the loading has gone, and tell nobody.
+// The reader's steps end after the loading has gone, and tell nobody: a read of the whole list
+// under way sees the stop.
 void ListLoadingTest::goesWithoutWaitingForTheReader()
 {
     auto loading = heldLoading();
     loading->windowShown();
-    m_control->letGo();
-    QTRY_COMPARE_WITH_TIMEOUT(m_control->steps().size(), 1, HangGuardMilliseconds);
-    loading.reset();
     m_control->letGo(2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_control->waitingStep(), "all lines", HangGuardMilliseconds);
+    loading.reset();
+    m_control->letGo();
     QTRY_VERIFY_WITH_TIMEOUT(m_control->sawStop(), HangGuardMilliseconds);
-    QTest::qWait(20);
 }
 
 QTEST_GUILESS_MAIN(ListLoadingTest)

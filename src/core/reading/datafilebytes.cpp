@@ -21,32 +21,27 @@ static ByteBlock blockFor(const QString &path, Arguments... arguments)
     try {
         return ByteBlock(arguments...);
     } catch (const std::bad_alloc &) {
-        throw fileError(
-                DataFile::tr("Not enough memory to read file %1"), path);
+        throw fileError(DataFile::tr("Not enough memory to read file %1"), path);
     }
 }
 
 static void checkOpen(const ReadOnlyFile &file)
 {
     if (file.state() != ReadOnlyFile::State::Open)
-        throw fileError(DataFile::tr("Cannot open file %1"),
-                        file.path());
+        throw fileError(DataFile::tr("Cannot open file %1"), file.path());
 }
 
 static ReadOnlyFile::Version versionOf(const ReadOnlyFile &file)
 {
     const std::optional<ReadOnlyFile::Version> version = file.version();
     if (!version)
-        throw fileError(DataFile::tr("Cannot read file %1"),
-                        file.path());
+        throw fileError(DataFile::tr("Cannot read file %1"), file.path());
     return *version;
 }
 
 static AppError keptChanging(const ReadOnlyFile &file)
 {
-    return fileError(
-            DataFile::tr("File %1 kept changing while it was read"),
-            file.path());
+    return fileError(DataFile::tr("File %1 kept changing while it was read"), file.path());
 }
 
 // Reads until `bytes` bytes are read or the file ends; returns how many were read.
@@ -56,8 +51,7 @@ static qint64 readFully(const ReadOnlyFile &file, qint64 offset, char *into, qin
     while (filled < bytes) {
         const qint64 read = file.readAt(offset + filled, into + filled, bytes - filled);
         if (read < 0)
-            throw fileError(DataFile::tr("Cannot read file %1"),
-                            file.path());
+            throw fileError(DataFile::tr("Cannot read file %1"), file.path());
         if (read == 0)
             break;
         filled += read;
@@ -86,7 +80,7 @@ struct PartRead
     std::exception_ptr error;
 };
 
-// Reads a chunk of the file in parts at once: each part touches its pages, reads them in full
+// Reads a chunk of the file in parts at once: each part backs its pages, reads them in full
 // and looks for the text's end among them while they are fresh in the cache. Returns the bytes
 // read, fewer than asked for only when the file ended, and whether the text ends among them.
 static PartRead readChunk(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes,
@@ -101,7 +95,7 @@ static PartRead readChunk(const ReadOnlyFile &file, qint64 offset, char *into, q
             return;
         const qint64 size = std::min(partBytes, bytes - start);
         char *partInto = into + start;
-        touchPages(partInto, size_t(size));
+        backPages(partInto, size_t(size));
         PartRead &read = reads[size_t(part)];
         try {
             read.read = readFully(file, offset + start, partInto, size);

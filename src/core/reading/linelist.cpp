@@ -1,6 +1,7 @@
 #include "core/reading/linelist.h"
 
 #include "core/reading/linebytes.h"
+#include "system/freshpages.h"
 #include "system/parallelwork.h"
 
 #include <algorithm>
@@ -243,6 +244,7 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const StopFlag &stop)
     runInParallel(int(parts.size()), [&](int part) {
         if (firstIndexes[part] > lineLimit)
             return;
+        backNotesOf(firstIndexes[part], parts[part].lines);
         const qsizetype end = size_t(part + 1) < parts.size() ? parts[part + 1].start : m_textEnd;
         const PartNotes notes(m_text.data(), m_textEnd, m_lines.data(), lineLimit);
         results[part] = notes.note(parts[part].start, std::min(end, m_textEnd), firstIndexes[part],
@@ -256,6 +258,15 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const StopFlag &stop)
         if (result.cutAt >= 0)
             m_textEnd = result.cutAt;
     }
+}
+
+// The notes of the lines from `first` on, up to the list's end: a part backs its own before it
+// notes its lines.
+void LineList::backNotesOf(qsizetype first, qsizetype count) const
+{
+    const qsizetype kept = std::min(count, qsizetype(m_lines.size()) - first);
+    if (kept > 0)
+        backPages(reinterpret_cast<char *>(m_lines.data() + first), size_t(kept) * sizeof(Line));
 }
 
 LineList::LineList(ByteBlock text, qsizetype lineLimit, const StopFlag &stop,

@@ -140,6 +140,7 @@ private:
     class PartNotes;
 
     const Line &line(qsizetype index) const { return m_lines.data()[index]; }
+    void backNotesOf(qsizetype first, qsizetype count) const;
 
     ByteBlock m_text;
     qsizetype m_textEnd = 0;

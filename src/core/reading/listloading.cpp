@@ -2,8 +2,8 @@
 
 #include "core/apperror.h"
 #include "system/readingthread.h"
-#include "system/threadpriority.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -26,27 +26,51 @@ struct ListLoading::Shared
                 Qt::QueuedConnection);
     }
 
+    // Returns once the window has shown, and whether the read is to go on: not once stopped.
+    bool waitForTheWindow()
+    {
+        std::unique_lock lock(mutex);
+        windowShownOrStopped.wait(lock, [this] { return windowShown || stop; });
+        return !stop;
+    }
+
+    // Changes what the reading thread may be waiting for.
+    template<typename Change>
+    void update(Change change)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            change();
+        }
+        windowShownOrStopped.notify_all();
+    }
+
     const std::unique_ptr<ListReader> reader;
     StopFlag stop = false;
     std::mutex mutex;
+    std::condition_variable windowShownOrStopped;
+    bool windowShown = false;
     ListLoading *loading;
 };
 
 ListLoading::ListLoading(std::unique_ptr<ListReader> reader, QObject *parent)
     : QObject(parent), m_shared(std::make_shared<Shared>(std::move(reader), this))
 {
-    setReadingPriority(ReadingPriority::Idle);
     m_readsOnItsOwnThread = startReadingThread([shared = m_shared] { read(*shared); });
 }
 
 ListLoading::~ListLoading()
 {
-    const std::lock_guard lock(m_shared->mutex);
-    m_shared->stop = true;
-    m_shared->loading = nullptr;
+    m_shared->update([this] {
+        m_shared->stop = true;
+        m_shared->loading = nullptr;
+    });
 }
 
-// The steps in turn, each result handed over as soon as it is there.
+// The steps in turn, each result handed over as soon as it is there. A list of more lines than its
+// first rows is read whole only once the window has shown: its fresh memory and its split, done
+// while the window is made, took the window's own time from it (the system's hold on the
+// program's memory while it backs the pages, say), on a few cores as on many.
 void ListLoading::read(Shared &shared)
 {
     ListReader &reader = *shared.reader;
@@ -59,7 +83,7 @@ void ListLoading::read(Shared &shared)
         shared.hand([firstRows, areAll](ListLoading &loading) {
             emit loading.firstRowsRead(firstRows, areAll);
         });
-        if (areAll)
+        if (areAll || !shared.waitForTheWindow())
             return;
         const CellTable allRows(reader.allLines(shared.stop));
         shared.hand([allRows](ListLoading &loading) { emit loading.allRowsRead(allRows); });
@@ -83,7 +107,7 @@ void ListLoading::take(const Tell &tell)
 // The window is exposed before its first paint: what was read is told once that paint is over.
 void ListLoading::windowShown()
 {
-    setReadingPriority(ReadingPriority::BelowNormal);
+    m_shared->update([this] { m_shared->windowShown = true; });
     QMetaObject::invokeMethod(this, &ListLoading::tellWhatWasRead, Qt::QueuedConnection);
 }
 
@@ -101,6 +125,6 @@ void ListLoading::tellWhatWasRead()
 
 void ListLoading::stop()
 {
-    m_shared->stop = true;
+    m_shared->update([this] { m_shared->stop = true; });
     m_held.clear();
 }

@@ -13,17 +13,16 @@
 //
 // 1. The GUI thread makes the loading right after the application object. The loading starts one
 //    reading thread and returns, and the GUI thread makes the window meanwhile.
-// 2. The reading thread takes the reader's steps in turn: where the list is, its first rows (from
-//    the file's first 64 KiB), then all of them: the file read into fresh memory, and its lines
-//    split, each of the two in parts at once, one a core that the program may use (see
-//    runInParallel(), whose threads end with each part). Until the window first shows, these
-//    threads run at idle priority, on what the window leaves of the processors; from then on just
-//    below normal.
+// 2. The reading thread looks the list up and reads its first rows, from the file's first 64 KiB.
+//    A longer list it then reads whole once the window is first exposed (windowShown()): the file
+//    read into fresh memory, and its lines split, each of the two in parts at once, one a core
+//    that the program may use (see runInParallel(), whose threads end with each part). The
+//    reading threads run below the windows' priority.
 // 3. Each result goes to the GUI thread once, as soon as it is there, and the loading tells it
 //    there: lookedUp(), firstRowsRead(), allRowsRead(), or failed() with the error that ended the
-//    read. What comes before the window first shows is told right after its first paint
-//    (windowShown()), so that nothing of the list holds that paint up. Nothing goes back to the
-//    reading thread.
+//    read. What comes before the window is first exposed is told right after the window's first
+//    paint, so that nothing of the list holds that paint up. Nothing goes back to the reading
+//    thread.
 // 4. A stop (stop(), or the loading's end) sets the one flag that every step of the read looks at:
 //    the read gives up soon, and nothing more is told. Nothing ever waits for the reading thread:
 //    a read that the system holds up (a network share, a disk waking up) ends with the process.
