@@ -2,12 +2,12 @@
 // so that every row is tried (beside a plain memchr pass over the same bytes), and jumps between
 // the grid's first and last rows, repainted.
 
-#include "core/reading/datafilebytes.h"
 #include "datafiles.h"
 #include "gridrows.h"
 #include "widgets/acronymlookup.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -54,10 +54,12 @@ static void ctrlEndAndHome(benchmark::State &state)
 
 static void memchrPass(benchmark::State &state)
 {
-    const ByteBlock bytes = readDataFile(ReadOnlyFile(generatedDataFile(Lines)));
+    QFile file(generatedDataFile(Lines));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
     for (auto _ : state)
-        benchmark::DoNotOptimize(std::memchr(bytes.data(), '\x01', bytes.size()));
-    state.SetBytesProcessed(int64_t(state.iterations() * bytes.size()));
+        benchmark::DoNotOptimize(std::memchr(bytes.data(), '\x01', size_t(bytes.size())));
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
 }
 
 BENCHMARK(noMatchEnter)->Unit(benchmark::kMillisecond);

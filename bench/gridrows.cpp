@@ -17,6 +17,7 @@ void loadAllRows(AcronymLookup &lookup, const QString &dataFile)
 {
     ListLoading loading(readerOf(dataFile));
     QObject::connect(&loading, &ListLoading::firstRowsRead, &lookup, &AcronymLookup::FillGrid);
+    QObject::connect(&loading, &ListLoading::linesCounted, &lookup, &AcronymLookup::expectRows);
     QObject::connect(&loading, &ListLoading::allRowsRead, &lookup,
                      [&lookup](const CellTable &rows) { lookup.FillGrid(rows, true); });
     QEventLoop rowsIn;

@@ -34,7 +34,10 @@ public:
         const bool areAll = first.count() < m_firstLineCount;
         return {std::move(first), areAll};
     }
-    LineList allLines(const StopFlag &) override { return LineList(QByteArrayView(m_text)); }
+    CountedText wholeText(const StopFlag &) override
+    {
+        return CountedText(ByteBlock(m_text.data(), size_t(m_text.size())));
+    }
 
 private:
     QByteArray m_text;
@@ -101,10 +104,10 @@ public:
         waitForLetGo("first lines", nullptr);
         return m_list.firstLines();
     }
-    LineList allLines(const StopFlag &stop) override
+    CountedText wholeText(const StopFlag &stop) override
     {
         waitForLetGo("all lines", &stop);
-        return m_list.allLines(stop);
+        return m_list.wholeText(stop);
     }
 
 private:

@@ -17,7 +17,7 @@ const CellTable &CurrentList::cells()
     if (!found.entry.present || !version)
         return m_cells;
     try {
-        m_cells = CellTable(reader.allLines(NeverStop));
+        m_cells = CellTable(LineList(reader.wholeText(NeverStop)));
     } catch (const AppError &) {
         // No rows until the file changes.
     }

@@ -39,6 +39,7 @@ void TFormMain::FormCreate(ListLoading &loading)
     AcronymLookup *lookup = ui->Lookup;
     connect(&loading, &ListLoading::lookedUp, this, &TFormMain::LoadDataFile);
     connect(&loading, &ListLoading::firstRowsRead, lookup, &AcronymLookup::FillGrid);
+    connect(&loading, &ListLoading::linesCounted, lookup, &AcronymLookup::expectRows);
     connect(&loading, &ListLoading::allRowsRead, lookup,
             [lookup](const CellTable &rows) { lookup->FillGrid(rows, true); });
     connect(&loading, &ListLoading::failed, lookup, [lookup](const QString &message) {

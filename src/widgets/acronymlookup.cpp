@@ -89,6 +89,11 @@ void AcronymLookup::FillGrid(const CellTable &rows, bool areAll)
         SG->setCells(rows);
 }
 
+void AcronymLookup::expectRows(qsizetype count)
+{
+    SG->expectRows(int(std::min<qsizetype>(count, GridLineLimit)));
+}
+
 void AcronymLookup::endLoading()
 {
     if (!m_loading)

@@ -39,6 +39,8 @@ public:
     // others are read; all of its rows a step at a time (see StringGrid::setCellsInSteps()), and
     // the loading ends once the last step is in.
     void FillGrid(const CellTable &rows, bool areAll);
+    // The grid makes room for a list of `count` rows, whose cells are still being made.
+    void expectRows(qsizetype count);
     // The loading ends: the grid takes input, and the keys that waited for the rows act.
     void endLoading();
 

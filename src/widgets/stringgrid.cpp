@@ -75,6 +75,11 @@ void StringGrid::setCells(CellTable cells)
     showCells(std::move(cells), rowCount);
 }
 
+void StringGrid::expectRows(int count)
+{
+    showCells(cells(), std::min(count, RowsShownAtOnce));
+}
+
 void StringGrid::setCellsInSteps(CellTable cells)
 {
     m_rowsToAdd = int(std::max<qsizetype>(cells.count(), 1));

@@ -24,6 +24,10 @@ public:
     const CellTable &cells() const;
     // Takes the cells and shows all of their rows, row 0 selected.
     void setCells(CellTable cells);
+    // Shows as many rows as setCellsInSteps() will show at once of a list of `count` rows, their
+    // cells those the grid has, and empty beyond them, so that the view takes the rows while the
+    // list's cells are still being made.
+    void expectRows(int count);
     // Takes the cells and shows their first RowsShownAtOnce rows, row 0 selected, then the others a
     // step of RowsAddedAtOnce at a time from the event loop, so that a key or a close never waits
     // long for a very long list; allRowsShown() from the event loop once the last step is in. The

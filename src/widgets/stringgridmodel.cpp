@@ -55,11 +55,18 @@ QString StringGridModel::cell(int column, int row) const
     return column == 0 ? m_cells.acronym(row) : m_cells.meaning(row);
 }
 
-// A reset: the views take the rows anew, which costs them half as much a row as rows added.
+// A reset: the views take the rows anew, which costs them half as much a row as rows added. Rows
+// that stay only have their cells painted anew.
 void StringGridModel::setCells(CellTable cells, int rowCount)
 {
+    rowCount = std::max(rowCount, 1);
+    if (rowCount == m_rowCount) {
+        m_cells = std::move(cells);
+        emit dataChanged(index(0, 0), index(rowCount - 1, ColumnCount - 1), {Qt::DisplayRole});
+        return;
+    }
     beginResetModel();
     m_cells = std::move(cells);
-    m_rowCount = std::max(rowCount, 1);
+    m_rowCount = rowCount;
     endResetModel();
 }

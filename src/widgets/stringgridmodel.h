@@ -25,7 +25,8 @@ public:
 
     QString cell(int column, int row) const;
     const CellTable &cells() const { return m_cells; }
-    // Takes the cells, and shows `rowCount` rows of them, at least one: the model is reset.
+    // Takes the cells, and shows `rowCount` rows of them, at least one: the model is reset, unless
+    // it shows that many rows already, when only their cells change.
     void setCells(CellTable cells, int rowCount);
     // Shows more rows of the cells, or fewer; at least one.
     void setRowCount(int count);

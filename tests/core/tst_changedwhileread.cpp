@@ -1,6 +1,7 @@
 #include "betweenreads.h"
 #include "core/apperror.h"
 #include "core/reading/datafilebytes.h"
+#include "readtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,9 +143,8 @@ void ChangedWhileReadTest::readsOneVersionOrReportsIt()
     steps.chunkBytes = ChunkBytes;
 
     try {
-        const ByteBlock whole = start ? ByteBlock() : readDataFile(file, NeverStop, steps);
         const QByteArray text = start ? readDataFileStart(file, StartBytes, steps).text
-                                      : QByteArray(whole.data(), qsizetype(whole.size()));
+                                      : wholeTextOf(readDataFile(file, NeverStop, steps));
         QVERIFY(!keepsChanging);
         const auto held = [&](const QByteArray &version) {
             return text == (start ? startOf(version) : version);

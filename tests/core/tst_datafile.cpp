@@ -4,6 +4,7 @@
 #include "core/reading/datafilebytes.h"
 #include "core/reading/datafilelookup.h"
 #include "core/reading/datafilereader.h"
+#include "readtext.h"
 #include "samefile.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +27,7 @@ private slots:
     void aRegularFileIsPresent();
     void readsEveryByte();
     void readsInPartsAtOnce();
+    void countsTheLinesAsItReadsThem();
     void readsEachEncoding_data();
     void readsEachEncoding();
     void readsTheStartInWholeLines_data();
@@ -92,11 +96,18 @@ void DataFileTest::aRegularFileIsPresent()
     QVERIFY(entryOf(ReadOnlyFile(link)).present);
 }
 
+static QList<QByteArray> linesOf(const LineList &list)
+{
+    QList<QByteArray> lines;
+    for (qsizetype i = 0; i < list.count(); ++i)
+        lines.append(list.at(i).toByteArray());
+    return lines;
+}
+
 void DataFileTest::readsEveryByte()
 {
-    const QByteArray bytes("A;1\r\n\0\xFF\r\n", 9);
-    const ByteBlock read = readDataFile(ReadOnlyFile(writeFile("glosk.dat", bytes)));
-    QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes);
+    const QByteArray bytes("A;1\r\n\x01\xFF;\r\rB\n", 11);
+    QCOMPARE(wholeTextOf(readDataFile(ReadOnlyFile(writeFile("glosk.dat", bytes)))), bytes);
 }
 
 static ReadSteps inParts(qsizetype chunkBytes, int parts)
@@ -108,7 +119,7 @@ static ReadSteps inParts(qsizetype chunkBytes, int parts)
 }
 
 // Chunks cut in parts of whole pages, the last part shorter or empty; a zero byte in any part
-// ends the reading after its chunk.
+// ends the reading after its chunk: a chunk of three parts, after the byte-order mark's read.
 void DataFileTest::readsInPartsAtOnce()
 {
     QByteArray bytes(100'000, '\0');
@@ -116,15 +127,42 @@ void DataFileTest::readsInPartsAtOnce()
         bytes[i] = char('A' + i % 23);
     const ReadOnlyFile file(writeFile("glosk.dat", bytes));
     for (const qsizetype chunkBytes : {40'000, 65'536, 1 << 20}) {
-        for (const int parts : {2, 3, 7}) {
-            const ByteBlock read = readDataFile(file, NeverStop, inParts(chunkBytes, parts));
-            QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes);
-        }
+        for (const int parts : {2, 3, 7})
+            QCOMPARE(wholeTextOf(readDataFile(file, NeverStop, inParts(chunkBytes, parts))), bytes);
     }
     bytes[70'000] = '\0';
     const ReadOnlyFile withZero(writeFile("zero.dat", bytes));
-    const ByteBlock read = readDataFile(withZero, NeverStop, inParts(80'000, 3));
-    QCOMPARE(QByteArrayView(read.data(), qsizetype(read.size())), bytes.first(80'000));
+    const BetweenReads reads([](int) {});
+    QCOMPARE(wholeTextOf(readDataFile(withZero, NeverStop, inParts(80'000, 3))),
+             bytes.first(70'000));
+    if (BetweenReads::IsAvailable)
+        QCOMPARE(reads.reads(), 1 + 3);
+}
+
+// Random texts read a chunk at a time, each chunk in parts: the edges of chunks and parts fall
+// everywhere, in a CR LF, in a line that runs over several of them, before a character 0. The
+// lines counted and noted as they are read are those of the text split at once.
+void DataFileTest::countsTheLinesAsItReadsThem()
+{
+    // Every other text without the character 0 that ends it.
+    static const char alphabet[] = "\r\n;Ab\xE9\0";
+    std::mt19937 random(20270103);
+    std::uniform_int_distribution<qsizetype> length(0, 20'000);
+    for (int round = 0; round < 40; ++round) {
+        std::uniform_int_distribution<int> pick(0, round % 2 == 0 ? 5 : 6);
+        QByteArray text(length(random), '\0');
+        for (char &byte : text)
+            byte = alphabet[pick(random)];
+        const ReadOnlyFile file(writeFile("glosk.dat", text));
+        const LineList inOne{QByteArrayView(text)};
+        for (const qsizetype chunkBytes : {64, 100, 4096, 9000}) {
+            for (const int parts : {1, 2, 3}) {
+                const LineList read(readDataFile(file, NeverStop, inParts(chunkBytes, parts)));
+                QCOMPARE(linesOf(read), linesOf(inOne));
+                QCOMPARE(read.encoding(), inOne.encoding());
+            }
+        }
+    }
 }
 
 void DataFileTest::readsEachEncoding_data()
@@ -191,14 +229,6 @@ void DataFileTest::readsTheStartInWholeLines()
     QCOMPARE(readDataFileStart(ReadOnlyFile(writeFile("glosk.dat", bytes)), 8).text, start);
 }
 
-static QList<QByteArray> linesOf(const LineList &list)
-{
-    QList<QByteArray> lines;
-    for (qsizetype i = 0; i < list.count(); ++i)
-        lines.append(list.at(i).toByteArray());
-    return lines;
-}
-
 void DataFileTest::readsInSteps()
 {
     const QString capitals = writeFile("GLOSK.DAT", "A;1\r\nB;2\r\nC;3\r\n");
@@ -211,7 +241,7 @@ void DataFileTest::readsInSteps()
     QCOMPARE(linesOf(first.lines), (QList<QByteArray>{"A;1", "B;2"}));
     QVERIFY(!first.areAll);
     const std::atomic<bool> goOn = false;
-    QCOMPARE(linesOf(reader.allLines(goOn)), (QList<QByteArray>{"A;1", "B;2", "C;3"}));
+    QCOMPARE(linesOf(LineList(reader.wholeText(goOn))), (QList<QByteArray>{"A;1", "B;2", "C;3"}));
 }
 
 // Lists whose first lines are all their lines; the file is not read again for them.
@@ -253,7 +283,7 @@ void DataFileTest::reportsMoreLinesThanTheLimit()
     DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
     reader.lookUp();
     try {
-        reader.allLines(false);
+        reader.wholeText(NeverStop);
         QFAIL("no error");
     } catch (const AppError &error) {
         QCOMPARE(error.message(),
@@ -268,7 +298,7 @@ void DataFileTest::stopsWhenNoLongerWanted()
     DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
     reader.lookUp();
     const StopFlag stop = true;
-    QCOMPARE(reader.allLines(stop).count(), 0);
+    QCOMPARE(reader.wholeText(stop).lineCount(), 0);
 }
 
 // The reading looks at the stop before each chunk: once it is set, it reads nothing more and gives
@@ -280,7 +310,7 @@ void DataFileTest::stopsInTheMiddleOfAWholeRead()
     const ReadOnlyFile file(writeFile("glosk.dat", QByteArray(64 * 100, '\n')));
     StopFlag stop = false;
     const BetweenReads stopAtTheTenth([&](int readsBefore) { stop = readsBefore == 9; });
-    QCOMPARE(readDataFile(file, stop, inParts(64, 1)).size(), size_t(0));
+    QCOMPARE(readDataFile(file, stop, inParts(64, 1)).lineCount(), 0);
     QCOMPARE(stopAtTheTenth.reads(), 10);
 }
 

@@ -23,6 +23,8 @@ public:
                 [this](const CellTable &rows, bool areAll) {
                     told << u"first rows: %1%2"_s.arg(rows.count()).arg(areAll ? ", all" : "");
                 });
+        connect(&loading, &ListLoading::linesCounted, this,
+                [this](qsizetype count) { told << u"lines counted: %1"_s.arg(count); });
         connect(&loading, &ListLoading::allRowsRead, this,
                 [this](const CellTable &rows) { told << u"all rows: %1"_s.arg(rows.count()); });
         connect(&loading, &ListLoading::failed, this,
@@ -34,7 +36,7 @@ public:
 
 static const QStringList AllSteps{"look-up", "first lines", "all lines"};
 static const QStringList AllToldOfFiveRows{"looked up /lists/glosk.dat", "first rows: 2",
-                                           "all rows: 5"};
+                                           "lines counted: 5", "all rows: 5"};
 
 class ListLoadingTest : public QObject
 {
@@ -75,9 +77,9 @@ void ListLoadingTest::tellsNothingBeforeTheWindowShows()
     const auto loading = heldLoading();
     LoadingRecord record(*loading);
     m_control->letGo(3);
-    QTRY_COMPARE_WITH_TIMEOUT(m_control->steps().size(), 2, HangGuardMilliseconds);
+    QTRY_COMPARE_WITH_TIMEOUT(m_control->steps(), AllSteps.first(2), HangGuardMilliseconds);
     QTest::qWait(20);
-    QCOMPARE(m_control->steps().size(), 2);
+    QCOMPARE(m_control->steps(), AllSteps.first(2));
     QVERIFY(record.told.isEmpty());
     loading->windowShown();
     QVERIFY(record.told.isEmpty());
@@ -90,9 +92,9 @@ void ListLoadingTest::tellsEachResultAsItComes()
     const auto loading = heldLoading();
     LoadingRecord record(*loading);
     loading->windowShown();
-    for (qsizetype step = 1; step <= AllToldOfFiveRows.size(); ++step) {
+    for (const qsizetype toldOnce : {1, 2, 4}) {
         m_control->letGo();
-        QTRY_COMPARE_WITH_TIMEOUT(record.told, AllToldOfFiveRows.first(step),
+        QTRY_COMPARE_WITH_TIMEOUT(record.told, AllToldOfFiveRows.first(toldOnce),
                                   HangGuardMilliseconds);
     }
     QCOMPARE(m_control->steps(), AllSteps);

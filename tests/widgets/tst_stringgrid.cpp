@@ -46,6 +46,7 @@ private slots:
     void aBusyGridTakesNoInput_data();
     void aBusyGridTakesNoInput();
     void aLongListsRowsComeInSteps();
+    void showsTheRowsItExpectsAndThenTheirCells();
     void clearingStopsAddingRows();
 
 private:
@@ -360,6 +361,25 @@ void StringGridTest::aLongListsRowsComeInSteps()
     m_grid->setCellsInSteps(numberedRows(3));
     QVERIFY(oneStep.wait(HangGuardMilliseconds));
     QCOMPARE(m_grid->rowCount(), 3);
+}
+
+// The rows of a list whose cells are still being made show empty beyond the cells the grid has,
+// row 0 selected, and show their cells once they come.
+void StringGridTest::showsTheRowsItExpectsAndThenTheirCells()
+{
+    m_grid->setCells(numberedRows(2));
+    m_grid->expectRows(5);
+    QCOMPARE(m_grid->rowCount(), 5);
+    QCOMPARE(m_grid->cell(0, 1), "R1");
+    QCOMPARE(m_grid->cell(0, 4), "");
+    QCOMPARE(m_grid->selectedRow(), 0);
+    QSignalSpy allShown(m_grid, &StringGrid::allRowsShown);
+    m_grid->setCellsInSteps(numberedRows(5));
+    QVERIFY(allShown.wait(HangGuardMilliseconds));
+    QCOMPARE(m_grid->rowCount(), 5);
+    QCOMPARE(m_grid->cell(0, 4), "R4");
+    QCOMPARE(m_grid->cell(1, 4), "row 4");
+    QCOMPARE(m_grid->selectedRow(), 0);
 }
 
 void StringGridTest::clearingStopsAddingRows()

@@ -7,7 +7,6 @@
 #include "system/parallelwork.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <new>
 #include <vector>
@@ -59,12 +58,10 @@ static qint64 readFully(const ReadOnlyFile &file, qint64 offset, char *into, qin
     return filled;
 }
 
-// Whether the text ends among these bytes, read from `offset` on: at a zero byte, or in UTF-16
-// text at a zero unit (units start at even offsets).
-static bool holdsTextEnd(const char *bytes, qint64 size, qint64 offset, bool utf16)
+// Whether UTF-16 text read from `offset` on holds a character 0: a zero unit (units start at even
+// offsets).
+static bool holdsZeroUnit(const char *bytes, qint64 size, qint64 offset)
 {
-    if (!utf16)
-        return std::memchr(bytes, '\0', size_t(size));
     for (qint64 i = offset % 2; i + 1 < size; i += 2) {
         if (bytes[i] == '\0' && bytes[i + 1] == '\0')
             return true;
@@ -72,45 +69,74 @@ static bool holdsTextEnd(const char *bytes, qint64 size, qint64 offset, bool utf
     return false;
 }
 
-// What a part of a chunk read: how many bytes, whether the text ends among them, or the error.
+// Where a chunk is read to, and how.
+struct ChunkReading
+{
+    const ReadOnlyFile &file;
+    // The block the whole file is read into.
+    char *block;
+    bool utf16 = false;
+    const StopFlag &stop;
+};
+
+// What a part of a chunk read: how many bytes and their count (of text that is not UTF-16), or
+// whether the text ends among them (of UTF-16 text), or the error.
 struct PartRead
 {
     qint64 read = 0;
+    PieceCount count;
     bool holdsTextEnd = false;
     std::exception_ptr error;
 };
 
-// Reads a chunk of the file in parts at once: each part backs its pages, reads them in full
-// and looks for the text's end among them while they are fresh in the cache. Returns the bytes
-// read, fewer than asked for only when the file ended, and whether the text ends among them.
-static PartRead readChunk(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes,
-                          int parts, bool utf16)
+// What a chunk read: how many bytes, fewer than asked for only when the file ended, the counts of
+// its pieces, and whether the text ends among them.
+struct ChunkRead
+{
+    qint64 read = 0;
+    std::vector<PieceCount> pieces;
+    bool holdsTextEnd = false;
+};
+
+static PartRead readPart(const ChunkReading &reading, qint64 offset, qint64 bytes)
+{
+    PartRead read;
+    char *into = reading.block + offset;
+    backPages(into, size_t(bytes));
+    try {
+        read.read = readFully(reading.file, offset, into, bytes);
+        if (reading.utf16)
+            read.holdsTextEnd = holdsZeroUnit(into, read.read, offset);
+        else
+            read.count = countPiece(reading.block, offset, offset + read.read, reading.stop);
+    } catch (...) {
+        read.error = std::current_exception();
+    }
+    return read;
+}
+
+// Reads a chunk of the file in parts at once: each part backs its pages, reads them in full and
+// counts them (or looks for the end of UTF-16 text among them) while they are fresh in the cache.
+static ChunkRead readChunk(const ChunkReading &reading, qint64 offset, qint64 bytes, int parts)
 {
     const qint64 page = qint64(PageBytes);
     const qint64 partBytes = ((bytes + parts - 1) / parts + page - 1) / page * page;
     std::vector<PartRead> reads(static_cast<size_t>(parts));
     runInParallel(parts, [&](int part) {
         const qint64 start = part * partBytes;
-        if (start >= bytes)
-            return;
-        const qint64 size = std::min(partBytes, bytes - start);
-        char *partInto = into + start;
-        backPages(partInto, size_t(size));
-        PartRead &read = reads[size_t(part)];
-        try {
-            read.read = readFully(file, offset + start, partInto, size);
-            read.holdsTextEnd = holdsTextEnd(partInto, read.read, offset + start, utf16);
-        } catch (...) {
-            read.error = std::current_exception();
-        }
+        if (start < bytes)
+            reads[size_t(part)]
+                    = readPart(reading, offset + start, std::min(partBytes, bytes - start));
     });
-    PartRead chunk;
+    ChunkRead chunk;
     for (int part = 0; part < parts; ++part) {
         const PartRead &read = reads[size_t(part)];
         if (read.error)
             std::rethrow_exception(read.error);
         chunk.read += read.read;
-        chunk.holdsTextEnd = chunk.holdsTextEnd || read.holdsTextEnd;
+        if (!reading.utf16 && read.read > 0)
+            chunk.pieces.push_back(read.count);
+        chunk.holdsTextEnd = chunk.holdsTextEnd || read.holdsTextEnd || read.count.firstZero >= 0;
         if (read.read < std::clamp<qint64>(bytes - part * partBytes, 0, partBytes))
             break;
     }
@@ -130,11 +156,12 @@ static ByteBlock utf8BlockOf(const ReadOnlyFile &file, QByteArrayView utf16,
     return blockFor(file.path(), utf8.data(), size_t(utf8.size()));
 }
 
-// The bytes of one read of the file from its start.
+// The bytes of one read of the file from its start, and the counts of their pieces.
 struct Pass
 {
     ByteBlock bytes;
     qsizetype filled = 0;
+    std::vector<PieceCount> pieces;
     std::optional<QStringConverter::Encoding> utf16;
     // The file ended before the size it had when the pass began.
     bool cutShort = false;
@@ -143,23 +170,22 @@ struct Pass
 };
 
 // Reads `size` bytes of the file a chunk at a time, and stops after the chunk where the text
-// ends. The byte-order mark is read first, so that each part looks for the end in the text's own
-// encoding.
+// ends. The byte-order mark is read first, so that each part knows the text's encoding.
 static Pass readPass(const ReadOnlyFile &file, qsizetype size, const StopFlag &stop,
                      const ReadSteps &steps)
 {
     Pass pass;
     pass.bytes = blockFor(file.path(), size_t(size));
     pass.utf16 = utf16OrderOfFile(file);
+    const ChunkReading reading{file, pass.bytes.data(), pass.utf16.has_value(), stop};
     while (pass.filled < size) {
         if (stop.load(std::memory_order_relaxed)) {
             pass.stopped = true;
             break;
         }
-        char *chunk = pass.bytes.data() + pass.filled;
         const qsizetype chunkSize = std::min(steps.chunkBytes, size - pass.filled);
-        const PartRead read = readChunk(file, pass.filled, chunk, chunkSize, steps.parts,
-                                        pass.utf16.has_value());
+        const ChunkRead read = readChunk(reading, pass.filled, chunkSize, steps.parts);
+        pass.pieces.insert(pass.pieces.end(), read.pieces.begin(), read.pieces.end());
         pass.filled += read.read;
         if (read.read < chunkSize) {
             pass.cutShort = true;
@@ -187,22 +213,29 @@ static Pass readOneVersion(const ReadOnlyFile &file, qsizetype maxBytes, const S
     throw keptChanging(file);
 }
 
-// UTF-16 text comes back as UTF-8; a block read only in part is cut to what was read.
-static ByteBlock textOf(const ReadOnlyFile &file, Pass pass)
+// UTF-16 text comes back as UTF-8, counted then; a block read only in part is cut to what was
+// read.
+static CountedText textOf(const ReadOnlyFile &file, Pass pass, const StopFlag &stop,
+                          const ReadSteps &steps)
 {
-    if (pass.utf16)
-        return utf8BlockOf(file, QByteArrayView(pass.bytes.data(), pass.filled), *pass.utf16);
+    if (pass.utf16) {
+        SplitSteps split;
+        split.parts = steps.parts;
+        return CountedText(
+                utf8BlockOf(file, QByteArrayView(pass.bytes.data(), pass.filled), *pass.utf16),
+                stop, split);
+    }
     if (pass.filled < qsizetype(pass.bytes.size()))
-        return blockFor(file.path(), pass.bytes.data(), size_t(pass.filled));
-    return std::move(pass.bytes);
+        pass.bytes = blockFor(file.path(), pass.bytes.data(), size_t(pass.filled));
+    return CountedText(std::move(pass.bytes), pass.pieces, steps.parts);
 }
 
-ByteBlock readDataFile(const ReadOnlyFile &file, const StopFlag &stop, const ReadSteps &steps)
+CountedText readDataFile(const ReadOnlyFile &file, const StopFlag &stop, const ReadSteps &steps)
 {
     Pass pass = readOneVersion(file, std::numeric_limits<qsizetype>::max(), stop, steps);
     if (pass.stopped)
         return {};
-    return textOf(file, std::move(pass));
+    return textOf(file, std::move(pass), stop, steps);
 }
 
 // A byte more than asked for tells whether the file goes on. UTF-16 text is cut at a unit and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reading/linelist.h"
 #include "core/reading/stopflag.h"
 #include "system/byteblock.h"
 #include "system/readonlyfile.h"
@@ -14,13 +15,14 @@ struct ReadSteps
     int parts = 1;
 };
 
-// The bytes of the file, all of one version of it: a file changed while it is read is read again
-// from the start, a few times at most. UTF-16 text comes back as UTF-8. The read ends after the
-// chunk where a character 0 ends the text (see LineList), so that a large file of zeros is not
-// read to its end. Raises AppError when the file can't be opened or read, or keeps changing. The
-// stop is looked at before each chunk: once it is set, the block is empty.
-ByteBlock readDataFile(const ReadOnlyFile &file, const StopFlag &stop = NeverStop,
-                       const ReadSteps &steps = {});
+// The text of the file, its lines counted as it is read, all of one version of it: a file changed
+// while it is read is read again from the start, a few times at most. UTF-16 text comes back as
+// UTF-8. The read ends after the chunk where a character 0 ends the text (see LineList), so that a
+// large file of zeros is not read to its end. Raises AppError when the file can't be opened or
+// read, or keeps changing. The stop is looked at before each chunk: once it is set, the text is
+// empty.
+CountedText readDataFile(const ReadOnlyFile &file, const StopFlag &stop = NeverStop,
+                         const ReadSteps &steps = {});
 
 // The file's first lines that end within its first `bytes` bytes, line ends included, or the whole
 // file when it is no longer, and which of the two.

@@ -15,11 +15,10 @@ static constexpr qsizetype FirstLinesBytes = 64 * 1024;
 // What the grid says when there is no data file: five rows of meaning, the second a spacer.
 static QByteArray missingDataFileLines()
 {
-    const QString meanings[]{
-            DataFile::tr("GLOSK.DAT is missing"), QStringLiteral(" "),
-            DataFile::tr("You can download this file"),
-            DataFile::tr("from the Korvalheim-site"),
-            DataFile::tr("(click the INFO button above)")};
+    const QString meanings[]{DataFile::tr("GLOSK.DAT is missing"), QStringLiteral(" "),
+                             DataFile::tr("You can download this file"),
+                             DataFile::tr("from the Korvalheim-site"),
+                             DataFile::tr("(click the INFO button above)")};
     QByteArray lines;
     for (const QString &meaning : meanings)
         lines += ';' + meaning.toUtf8() + "\r\n";
@@ -60,21 +59,17 @@ FirstLines DataFileReader::firstLines()
 }
 
 // A list over the line limit is told from the count of its lines, before any line is noted. The
-// list is read, its lines counted and noted, on all cores at once.
-LineList DataFileReader::allLines(const StopFlag &stop)
+// list is read, and its lines counted as it is read, on all cores at once.
+CountedText DataFileReader::wholeText(const StopFlag &stop)
 {
-    const int parts = parallelParts();
     ReadSteps reading;
-    reading.parts = parts;
-    ByteBlock text = readDataFile(m_file, stop, reading);
-    SplitSteps steps;
-    steps.parts = parts;
-    CountedText counted(std::move(text), stop, steps);
+    reading.parts = parallelParts();
+    CountedText counted = readDataFile(m_file, stop, reading);
     if (counted.lineCount() > m_settings.lineLimit)
         throw fileError(DataFile::tr("File %1 has more than %2 lines")
                                 .arg(u"%1", QString::number(m_settings.lineLimit)),
                         m_file.path());
-    return LineList(std::move(counted), LineList::NoLimit, stop);
+    return counted;
 }
 
 std::optional<ReadOnlyFile::Version> DataFileReader::version() const

@@ -26,7 +26,7 @@ public:
 
     DataFileLookUp lookUp() override;
     FirstLines firstLines() override;
-    LineList allLines(const StopFlag &stop) override;
+    CountedText wholeText(const StopFlag &stop) override;
 
     // The version of the file the look-up opened; nothing when it opened none.
     std::optional<ReadOnlyFile::Version> version() const;

@@ -48,21 +48,24 @@ std::vector<qsizetype> partStarts(qsizetype size, const SplitSteps &steps)
     return starts;
 }
 
-// What the first pass finds in one part: the lines that start in it before the text ends, where a
-// character 0 ends the text and where its first byte above 127 is, if the part holds them.
-struct PartCount
+bool hasByteOrderMark(QByteArrayView text, TextEncoding encoding)
 {
-    qsizetype lineStarts = 0;
-    qsizetype firstZero = -1;
-    qsizetype firstAbove127 = -1;
-    bool stopped = false;
-};
+    return encoding == TextEncoding::Utf8 && text.startsWith("\xEF\xBB\xBF");
+}
 
-// A line starts after each line end but one at the text's end; the first line, which starts at
-// the text's beginning, is not counted here.
-PartCount countPart(const char *text, qsizetype start, qsizetype end, const StopFlag &stop)
+// A line starts at a piece's first byte when the byte before ends a line: an LF, or a CR that no
+// LF follows.
+bool startsALine(const char *text, qsizetype at)
 {
-    PartCount count;
+    return at > 0 && (text[at - 1] == '\n' || (text[at - 1] == '\r' && text[at] != '\n'));
+}
+
+} // namespace
+
+// A line starts after each line end but one at the text's end, which a character 0 makes.
+PieceCount countPiece(const char *text, qsizetype start, qsizetype end, const StopFlag &stop)
+{
+    PieceCount count{start, end};
     for (qsizetype at = start; at < end; at += BlockBytes) {
         if (stopAsked(stop, at - start)) {
             count.stopped = true;
@@ -74,7 +77,8 @@ PartCount countPart(const char *text, qsizetype start, qsizetype end, const Stop
             count.firstZero = at + std::countr_zero(bytes.zeros);
             kept &= bitsBelow(count.firstZero - at);
         }
-        count.lineStarts += std::popcount(lineStartsOf(bytes, byteBefore(text, at)) & kept);
+        const char before = at > start ? text[at - 1] : '\0';
+        count.lineStarts += std::popcount(lineStartsOf(bytes, before) & kept);
         if (count.firstAbove127 < 0 && (bytes.above127 & kept) != 0)
             count.firstAbove127 = at + std::countr_zero(bytes.above127 & kept);
         if (count.firstZero >= 0)
@@ -83,41 +87,60 @@ PartCount countPart(const char *text, qsizetype start, qsizetype end, const Stop
     return count;
 }
 
-bool hasByteOrderMark(QByteArrayView text, TextEncoding encoding)
-{
-    return encoding == TextEncoding::Utf8 && text.startsWith("\xEF\xBB\xBF");
-}
-
-} // namespace
-
-// The text ends in the first part that holds a character 0; an ASCII text needs no look at its
-// encoding, and any other is UTF-8 when all of it from its first byte above 127 on is.
 CountedText::CountedText(ByteBlock text, const StopFlag &stop, const SplitSteps &steps)
-    : m_text(std::move(text)), m_end(qsizetype(m_text.size()))
+    : m_text(std::move(text))
 {
-    countParts(stop, steps);
+    const std::vector<qsizetype> starts = partStarts(qsizetype(m_text.size()), steps);
+    std::vector<PieceCount> pieces(starts.size());
+    runInParallel(int(starts.size()), [&](int part) {
+        const qsizetype end
+                = size_t(part + 1) < starts.size() ? starts[part + 1] : qsizetype(m_text.size());
+        pieces[part] = countPiece(m_text.data(), starts[part], end, stop);
+    });
+    takeCounts(pieces, int(pieces.size()));
 }
 
-void CountedText::countParts(const StopFlag &stop, const SplitSteps &steps)
+CountedText::CountedText(ByteBlock text, const std::vector<PieceCount> &pieces, int parts)
+    : m_text(std::move(text))
 {
-    const std::vector<qsizetype> starts = partStarts(m_end, steps);
-    std::vector<PartCount> counts(starts.size());
-    runInParallel(int(starts.size()), [&](int part) {
-        const qsizetype end = size_t(part + 1) < starts.size() ? starts[part + 1] : m_end;
-        counts[part] = countPart(m_text.data(), starts[part], end, stop);
-    });
+    takeCounts(pieces, parts);
+}
+
+// Whole pieces, in order, in up to `parts` parts of about the same size.
+std::vector<CountedText::Part> CountedText::inParts(const std::vector<Part> &pieces, qsizetype end,
+                                                    int parts)
+{
+    const qsizetype partBytes = (end + parts - 1) / std::max(parts, 1);
+    std::vector<Part> grouped;
+    for (const Part &piece : pieces) {
+        if (grouped.empty() || piece.start >= qsizetype(grouped.size()) * partBytes)
+            grouped.push_back(piece);
+        else
+            grouped.back().lines += piece.lines;
+    }
+    return grouped;
+}
+
+// The text ends in the first piece that holds a character 0; an ASCII text needs no look at its
+// encoding, and any other is UTF-8 when all of it from its first byte above 127 on is.
+void CountedText::takeCounts(const std::vector<PieceCount> &pieces, int parts)
+{
+    m_end = qsizetype(m_text.size());
+    std::vector<Part> counted;
     qsizetype firstAbove127 = -1;
-    for (size_t part = 0; part < starts.size(); ++part) {
-        if (counts[part].stopped) {
+    for (const PieceCount &piece : pieces) {
+        if (piece.stopped) {
             *this = CountedText();
             return;
         }
-        m_parts.push_back({starts[part], counts[part].lineStarts});
-        m_lineCount += counts[part].lineStarts;
+        const bool startsWithALine
+                = piece.firstZero != piece.start && startsALine(m_text.data(), piece.start);
+        counted.push_back({piece.start, piece.lineStarts + startsWithALine});
+        m_lineCount += counted.back().lines;
         if (firstAbove127 < 0)
-            firstAbove127 = counts[part].firstAbove127;
-        if (counts[part].firstZero >= 0) {
-            m_end = counts[part].firstZero;
+            firstAbove127 = piece.firstAbove127;
+        if (piece.firstZero >= 0) {
+            m_end = piece.firstZero;
             break;
         }
     }
@@ -125,9 +148,10 @@ void CountedText::countParts(const StopFlag &stop, const SplitSteps &steps)
     m_encoding = firstAbove127 < 0 ? TextEncoding::Utf8 : encodingOf(kept.sliced(firstAbove127));
     m_begin = hasByteOrderMark(kept, m_encoding) ? 3 : 0;
     if (m_end > m_begin) {
-        ++m_parts.front().lines;
+        ++counted.front().lines;
         ++m_lineCount;
     }
+    m_parts = inParts(counted, m_end, parts);
 }
 
 // The second pass over one part: notes each line that starts in it, from its first line's index

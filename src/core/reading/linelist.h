@@ -18,15 +18,37 @@ struct SplitSteps
     qsizetype minPartBytes = 1 << 20;
 };
 
+// What counting a piece of a text finds (see CountedText): how many lines start in it after its
+// first byte, before the text ends, and, when the piece holds them, where a character 0 ends the
+// text and where the text's first byte above 127 is (offsets into the whole text).
+struct PieceCount
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype lineStarts = 0;
+    qsizetype firstZero = -1;
+    qsizetype firstAbove127 = -1;
+    bool stopped = false;
+};
+
+// Counts the piece of the text from `start` to `end`. It reads nothing before `start`, so that
+// pieces can be counted as they are read, each on a thread of its own. It looks at the stop every
+// megabyte.
+PieceCount countPiece(const char *text, qsizetype start, qsizetype end, const StopFlag &stop);
+
 // The first of the two passes that split a text into lines (see LineList): where its text ends,
-// how many lines it holds and in which encoding, found part by part so that the second pass can
-// note each part's lines at once.
+// how many lines it holds and in which encoding, found piece by piece so that the second pass can
+// note the lines of several parts at once.
 class CountedText
 {
 public:
     CountedText() = default;
+    // Counts the text in parts at once.
     explicit CountedText(ByteBlock text, const StopFlag &stop = NeverStop,
                          const SplitSteps &steps = {});
+    // A text whose pieces were counted as it was read, in order, from its start to at least where
+    // it ends; the second pass notes its lines in up to `parts` parts of whole pieces.
+    CountedText(ByteBlock text, const std::vector<PieceCount> &pieces, int parts);
 
     qsizetype lineCount() const { return m_lineCount; }
 
@@ -41,10 +63,11 @@ private:
         qsizetype lines = 0;
     };
 
-    void countParts(const StopFlag &stop, const SplitSteps &steps);
+    static std::vector<Part> inParts(const std::vector<Part> &pieces, qsizetype end, int parts);
+    void takeCounts(const std::vector<PieceCount> &pieces, int parts);
 
     ByteBlock m_text;
-    // The text's lines lie from after its UTF-8 byte-order mark to its first character 0.
+    // The text's lines lie from after its UTF-8 byte-order mark to where the text ends.
     qsizetype m_begin = 0;
     qsizetype m_end = 0;
     TextEncoding m_encoding = TextEncoding::Utf8;

@@ -85,7 +85,10 @@ void ListLoading::read(Shared &shared)
         });
         if (areAll || !shared.waitForTheWindow())
             return;
-        const CellTable allRows(reader.allLines(shared.stop));
+        CountedText text = reader.wholeText(shared.stop);
+        const qsizetype lineCount = text.lineCount();
+        shared.hand([lineCount](ListLoading &loading) { emit loading.linesCounted(lineCount); });
+        const CellTable allRows(LineList(std::move(text), LineList::NoLimit, shared.stop));
         shared.hand([allRows](ListLoading &loading) { emit loading.allRowsRead(allRows); });
     } catch (...) {
         shared.hand([message = messageOf(std::current_exception())](ListLoading &loading) {

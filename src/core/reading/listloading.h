@@ -14,20 +14,20 @@
 // 1. The GUI thread makes the loading right after the application object. The loading starts one
 //    reading thread and returns, and the GUI thread makes the window meanwhile.
 // 2. The reading thread looks the list up and reads its first rows, from the file's first 64 KiB.
-//    A longer list it then reads whole once the window is first exposed (windowShown()): the file
-//    read into fresh memory, and its lines split, each of the two in parts at once, one a core
-//    that the program may use (see runInParallel(), whose threads end with each part). The
-//    reading threads run below the windows' priority.
+//    A longer list it reads whole once the window is first exposed (windowShown()): the file read
+//    into fresh memory and its lines counted as it is read, then the lines noted, each of the two
+//    in parts at once, one a core that the program may use (see runInParallel(), whose threads
+//    end with each part). The reading threads run below the windows' priority.
 // 3. Each result goes to the GUI thread once, as soon as it is there, and the loading tells it
-//    there: lookedUp(), firstRowsRead(), allRowsRead(), or failed() with the error that ended the
-//    read. What comes before the window is first exposed is told right after the window's first
-//    paint, so that nothing of the list holds that paint up. Nothing goes back to the reading
-//    thread.
+//    there: lookedUp(), firstRowsRead(), linesCounted(), allRowsRead(), or failed() with the error
+//    that ended the read. The look-up and the first rows, read while the window is made, are told
+//    right after the window's first paint, and so is an error then, so that nothing of the list
+//    holds that paint up. Nothing goes back to the reading thread.
 // 4. A stop (stop(), or the loading's end) sets the one flag that every step of the read looks at:
 //    the read gives up soon, and nothing more is told. Nothing ever waits for the reading thread:
 //    a read that the system holds up (a network share, a disk waking up) ends with the process.
 //
-// Where the system gives no thread, the steps run on the GUI thread once the window shows.
+// Where the system gives no thread, the steps run on the GUI thread once the window has shown.
 class ListLoading : public QObject
 {
     Q_OBJECT
@@ -44,8 +44,11 @@ public:
 
 signals:
     void lookedUp(const DataFileLookUp &found);
-    // The list's first rows, and whether they are all its rows; all rows follow when they are not.
+    // The list's first rows, and whether they are all its rows; when they are not, the count of
+    // its lines follows, and then all of its rows.
     void firstRowsRead(const CellTable &rows, bool areAll);
+    // So that the window can make room for the rows while they are noted.
+    void linesCounted(qsizetype count);
     void allRowsRead(const CellTable &rows);
     // The list cannot be read, for the reason the message gives; nothing more is told.
     void failed(const QString &message);

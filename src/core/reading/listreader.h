@@ -12,7 +12,7 @@ struct FirstLines
 };
 
 // A list of acronyms, read in three steps taken in turn: where the list is, its first lines, then
-// all of them. A step that cannot read the list raises AppError.
+// all of its text, its lines counted. A step that cannot read the list raises AppError.
 class ListReader
 {
 public:
@@ -23,5 +23,5 @@ public:
     // Quickly read; for a missing list, the lines that say so.
     virtual FirstLines firstLines() = 0;
     // Once the stop is set, gives up soon and gives back anything: it is not used.
-    virtual LineList allLines(const StopFlag &stop) = 0;
+    virtual CountedText wholeText(const StopFlag &stop) = 0;
 };
