@@ -78,6 +78,7 @@ void StringGrid::setCells(CellTable cells)
 void StringGrid::expectRows(int count)
 {
     showCells(cells(), std::min(count, RowsShownAtOnce));
+    setAddingRows(true);
 }
 
 void StringGrid::setCellsInSteps(CellTable cells)
@@ -104,15 +105,14 @@ void StringGrid::addRows()
 
 void StringGrid::stopAddingRows()
 {
-    if (m_rowsToAdd == 0)
-        return;
     m_rowsToAdd = 0;
     setAddingRows(false);
 }
 
-// While rows are added a step at a time, the grid is not painted, and scrolls by pixels: a paint,
-// or the layout that keeps the top row whole, after each step would have the view go over the
-// positions of all rows again.
+// While rows are added a step at a time, or wait for their cells, the grid is not painted, and
+// scrolls by pixels: a paint, or the layout that keeps the top row whole, after each step would
+// have the view go over the positions of all rows again, and the rows' painting would take the
+// processor from the making of their cells.
 void StringGrid::setAddingRows(bool adding)
 {
     viewport()->setUpdatesEnabled(!adding);

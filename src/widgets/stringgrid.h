@@ -24,9 +24,9 @@ public:
     const CellTable &cells() const;
     // Takes the cells and shows all of their rows, row 0 selected.
     void setCells(CellTable cells);
-    // Shows as many rows as setCellsInSteps() will show at once of a list of `count` rows, their
+    // Takes as many rows as setCellsInSteps() will show at once of a list of `count` rows, their
     // cells those the grid has, and empty beyond them, so that the view takes the rows while the
-    // list's cells are still being made.
+    // list's cells are still being made. The grid shows what it showed until the cells come.
     void expectRows(int count);
     // Takes the cells and shows their first RowsShownAtOnce rows, row 0 selected, then the others a
     // step of RowsAddedAtOnce at a time from the event loop, so that a key or a close never waits
