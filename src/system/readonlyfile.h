@@ -8,7 +8,9 @@
 // A file opened once for reading, for everything that is read of it. Opening never waits: a pipe
 // named like the file has no writer to wait for. Only a regular file, or a link to one, is kept
 // open, so what is read is whatever the path named when it was opened, and nothing else. Other
-// programs may read, write and delete the file while it is open, on Windows too.
+// programs may read, write and delete the file while it is open, on Windows too. Glosk opens the
+// file itself rather than through QFile, which waits on a pipe, shares no deletion on Windows,
+// and reads no part of the file at an offset from several threads at once.
 class ReadOnlyFile
 {
 public:

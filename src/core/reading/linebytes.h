@@ -7,7 +7,8 @@
 #endif
 
 // The bytes of a text that its lines are read by, in a block of up to 64 bytes: each mask has
-// bit i set when byte i of the block is such a byte.
+// bit i set when byte i of the block is such a byte. One look at a block finds all five kinds of
+// byte, where memchr would go over the text once for each.
 struct LineBytes
 {
     std::uint64_t lineFeeds = 0;
