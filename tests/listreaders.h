@@ -1,7 +1,7 @@
 #pragma once
 
-// Lists for the loader and the widgets built on it, read from memory: one read at once, and one
-// whose steps wait until the test lets them go.
+// Lists for the loading's tests, read from memory: one read at once, and one whose steps wait
+// until the test lets them go.
 
 #include "core/apperror.h"
 #include "core/reading/listreader.h"
@@ -44,8 +44,8 @@ private:
     qsizetype m_firstLineCount;
 };
 
-// What the test tells a held list, and what the list tells the test; shared with the loader's
-// thread, which may outlive the loader.
+// What the test tells a held list, and what the list tells the test; shared with the reading
+// thread, which may outlive the loading.
 struct ListControl
 {
     // Lets the next `count` steps go.
