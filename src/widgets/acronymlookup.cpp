@@ -94,11 +94,11 @@ void AcronymLookup::expectRows(qsizetype count)
     SG->expectRows(int(std::min<qsizetype>(count, GridLineLimit)));
 }
 
+// The grid is busy for as long as the rows load.
 void AcronymLookup::endLoading()
 {
-    if (!m_loading)
+    if (!SG->isBusy())
         return;
-    m_loading = false;
     SG->setBusy(false);
     for (const auto &key : std::exchange(m_waitingKeys, {}))
         key();
@@ -107,7 +107,7 @@ void AcronymLookup::endLoading()
 
 void AcronymLookup::whenRowsIn(std::function<void()> command)
 {
-    if (m_loading)
+    if (SG->isBusy())
         m_waitingKeys.push_back(std::move(command));
     else
         command();

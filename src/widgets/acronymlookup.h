@@ -65,7 +65,6 @@ private:
     void whenRowsIn(std::function<void()> command);
 
     Announcer *m_announcer;
-    bool m_loading = true;
     // The keys pressed while the rows load, in order.
     std::vector<std::function<void()>> m_waitingKeys;
 };

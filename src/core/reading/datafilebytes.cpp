@@ -79,8 +79,8 @@ struct ChunkReading
     const StopFlag &stop;
 };
 
-// What a part of a chunk read: how many bytes and their count (of text that is not UTF-16), or
-// whether the text ends among them (of UTF-16 text), or the error.
+// What a part of a chunk read: how many bytes, their count (of text that is not UTF-16), whether
+// the text ends among them, or the error.
 struct PartRead
 {
     qint64 read = 0;
@@ -105,10 +105,12 @@ static PartRead readPart(const ChunkReading &reading, qint64 offset, qint64 byte
     backPages(into, size_t(bytes));
     try {
         read.read = readFully(reading.file, offset, into, bytes);
-        if (reading.utf16)
+        if (reading.utf16) {
             read.holdsTextEnd = holdsZeroUnit(into, read.read, offset);
-        else
+        } else {
             read.count = countPiece(reading.block, offset, offset + read.read, reading.stop);
+            read.holdsTextEnd = read.count.firstZero >= 0;
+        }
     } catch (...) {
         read.error = std::current_exception();
     }
@@ -136,7 +138,7 @@ static ChunkRead readChunk(const ChunkReading &reading, qint64 offset, qint64 by
         chunk.read += read.read;
         if (!reading.utf16 && read.read > 0)
             chunk.pieces.push_back(read.count);
-        chunk.holdsTextEnd = chunk.holdsTextEnd || read.holdsTextEnd || read.count.firstZero >= 0;
+        chunk.holdsTextEnd = chunk.holdsTextEnd || read.holdsTextEnd;
         if (read.read < std::clamp<qint64>(bytes - part * partBytes, 0, partBytes))
             break;
     }

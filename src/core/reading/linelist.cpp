@@ -65,7 +65,7 @@ bool startsALine(const char *text, qsizetype at)
 // A line starts after each line end but one at the text's end, which a character 0 makes.
 PieceCount countPiece(const char *text, qsizetype start, qsizetype end, const StopFlag &stop)
 {
-    PieceCount count{start, end};
+    PieceCount count{start};
     for (qsizetype at = start; at < end; at += BlockBytes) {
         if (stopAsked(stop, at - start)) {
             count.stopped = true;

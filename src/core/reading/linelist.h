@@ -24,7 +24,6 @@ struct SplitSteps
 struct PieceCount
 {
     qsizetype start = 0;
-    qsizetype end = 0;
     qsizetype lineStarts = 0;
     qsizetype firstZero = -1;
     qsizetype firstAbove127 = -1;
