@@ -9,40 +9,50 @@
 
 set(GLOSK_PACKAGING ${PROJECT_SOURCE_DIR}/resources/packaging)
 set(GLOSK_GENERATED ${PROJECT_BINARY_DIR}/packaging)
-set(GLOSK_APPSTREAM_ID example.glosk.glosk)
 set_target_properties(glosk PROPERTIES INSTALL_RPATH "")
 
 install(TARGETS glosk RUNTIME DESTINATION bin COMPONENT Program)
 install(FILES data/glosk.dat DESTINATION share/glosk COMPONENT Program)
 
-install(FILES ${GLOSK_PACKAGING}/glosk.desktop DESTINATION share/applications COMPONENT Desktop)
+# The desktop entry bears the application's name, as the desktop starts it over the session bus.
+install(FILES ${GLOSK_PACKAGING}/glosk.desktop DESTINATION share/applications
+    RENAME ${GLOSK_APP_ID}.desktop COMPONENT Desktop)
 install(FILES resources/icons/glosk.svg DESTINATION share/icons/hicolor/scalable/apps
     COMPONENT Desktop)
 configure_file(${GLOSK_PACKAGING}/glosk.metainfo.xml.in
-    ${GLOSK_GENERATED}/${GLOSK_APPSTREAM_ID}.metainfo.xml @ONLY)
-install(FILES ${GLOSK_GENERATED}/${GLOSK_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo
+    ${GLOSK_GENERATED}/${GLOSK_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${GLOSK_GENERATED}/${GLOSK_APP_ID}.metainfo.xml DESTINATION share/metainfo
     COMPONENT Desktop)
 
-# The search service answers the desktop's search: the session bus starts it by the service file,
-# which names it by its installed path, so the file is written as it is installed; GNOME Shell and
-# KRunner find it by their own files.
+# A session bus's service file, SERVICE.service, that starts the installed PROGRAM (a path under
+# the install prefix) for the bus name SERVICE. It names the program by its installed path, so it
+# is written as it is installed.
+function(glosk_install_bus_service service program)
+    install(CODE "
+        set(GLOSK_BUS_NAME ${service})
+        set(GLOSK_BUS_EXEC \"\${CMAKE_INSTALL_PREFIX}/${program}\")
+        configure_file(${GLOSK_PACKAGING}/bus.service.in
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/dbus-1/services/${service}.service\"
+            @ONLY)" COMPONENT Desktop)
+endfunction()
+
+# The desktop asks the running Glosk, or has the session bus start it, by its name.
+glosk_install_bus_service(${GLOSK_APP_ID} bin/glosk)
+
+# The search service answers the desktop's search: the session bus starts it by its service file;
+# GNOME Shell and KRunner find it by their own files.
 if(TARGET glosk-search)
     set_target_properties(glosk-search PROPERTIES INSTALL_RPATH "")
     install(TARGETS glosk-search RUNTIME DESTINATION ${GLOSK_SERVICE_FOLDER} COMPONENT Program)
     configure_file(${GLOSK_PACKAGING}/glosk-search-provider.ini.in
-        ${GLOSK_GENERATED}/glosk-search-provider.ini @ONLY)
-    install(FILES ${GLOSK_GENERATED}/glosk-search-provider.ini
+        ${GLOSK_GENERATED}/${GLOSK_APP_ID}.search-provider.ini @ONLY)
+    install(FILES ${GLOSK_GENERATED}/${GLOSK_APP_ID}.search-provider.ini
         DESTINATION share/gnome-shell/search-providers COMPONENT Desktop)
-    configure_file(${GLOSK_PACKAGING}/glosk-krunner.desktop.in ${GLOSK_GENERATED}/glosk.desktop
-        @ONLY)
-    install(FILES ${GLOSK_GENERATED}/glosk.desktop DESTINATION share/krunner/dbusplugins
-        COMPONENT Desktop)
-    install(CODE "
-        set(GLOSK_SEARCH_BUS_NAME ${GLOSK_SEARCH_BUS_NAME})
-        set(GLOSK_SERVICE_EXEC \"\${CMAKE_INSTALL_PREFIX}/${GLOSK_SERVICE_FOLDER}/glosk-search\")
-        configure_file(${GLOSK_PACKAGING}/searchservice.service.in
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/dbus-1/services/${GLOSK_SEARCH_BUS_NAME}.service\"
-            @ONLY)" COMPONENT Desktop)
+    configure_file(${GLOSK_PACKAGING}/glosk-krunner.desktop.in
+        ${GLOSK_GENERATED}/krunner/${GLOSK_APP_ID}.desktop @ONLY)
+    install(FILES ${GLOSK_GENERATED}/krunner/${GLOSK_APP_ID}.desktop
+        DESTINATION share/krunner/dbusplugins COMPONENT Desktop)
+    glosk_install_bus_service(${GLOSK_SEARCH_BUS_NAME} ${GLOSK_SERVICE_FOLDER}/glosk-search)
 endif()
 
 set(CPACK_PACKAGE_NAME glosk)

@@ -3,11 +3,13 @@
 #include "core/reading/listloading.h"
 #include "forms/about.h"
 #include "forms/icons.h"
+#include "session/desktopapplication.h"
 #include "ui_main.h"
 #include "widgets/application.h"
 #include "widgets/firstexposure.h"
 #include "widgets/fonts.h"
 #include "widgets/placement.h"
+#include "widgets/windowactivation.h"
 
 #include <QAction>
 #include <QDir>
@@ -50,6 +52,23 @@ void TFormMain::FormCreate(ListLoading &loading)
     connect(new FirstExposure(*this), &FirstExposure::exposed, &loading, &ListLoading::windowShown);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loading,
             &ListLoading::stop);
+}
+
+void TFormMain::answerTheDesktop(DesktopApplication &desktop)
+{
+    AcronymLookup *lookup = ui->Lookup;
+    connect(&desktop, &DesktopApplication::activated, this,
+            [this](quint32 userTime) { bringForward(this, userTime); });
+    connect(&desktop, &DesktopApplication::rowChosen, this,
+            [this, lookup](const ChosenRow &row, quint32 userTime) {
+                bringForward(this, userTime);
+                lookup->showChosenRow(row);
+            });
+    connect(&desktop, &DesktopApplication::searchAsked, this,
+            [this, lookup](const QString &text, quint32 userTime) {
+                bringForward(this, userTime);
+                lookup->searchFromTheTop(text);
+            });
 }
 
 // The list read, or the folders looked in for one when there is none.

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class DesktopApplication;
 class ListLoading;
 class TFormAbout;
 
@@ -24,6 +25,9 @@ public:
     // they are read.
     explicit TFormMain(ListLoading &loading, QWidget *parent = nullptr);
     ~TFormMain() override;
+
+    // The window comes forward, and shows what the desktop asks of it.
+    void answerTheDesktop(DesktopApplication &desktop);
 
 protected:
     bool event(QEvent *event) override;

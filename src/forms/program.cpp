@@ -3,6 +3,7 @@
 #include "core/reading/datafilereader.h"
 #include "core/reading/listloading.h"
 #include "forms/main.h"
+#include "session/desktopapplication.h"
 #include "system/runningmark.h"
 #include "widgets/application.h"
 
@@ -15,13 +16,19 @@ std::unique_ptr<ListReader> dataFileReader(const QString &executablePath)
 
 // The list's loading starts right after the application object, while the window is made and
 // shown (see ListLoading): a read beside the application's own start (its libraries, its display)
-// would hold that start up. The window is left to the system at the end, and so are the rows it
-// holds: freeing them would only keep the process from ending.
+// would hold that start up. The session bus is asked whether a Glosk runs already while the window
+// is made, and that Glosk, if one runs, comes forward in place of this one's window. The window is
+// left to the system at the end, and so are the rows it holds: freeing them would only keep the
+// process from ending.
 static int runApplication(int &argc, char **argv)
 {
     Application app(argc, argv);
+    DesktopApplication desktop;
     auto *loading = new ListLoading(dataFileReader(QCoreApplication::applicationFilePath()), &app);
     auto *FormMain = new TFormMain(*loading);
+    if (desktop.handOver())
+        return EXIT_SUCCESS;
+    FormMain->answerTheDesktop(desktop);
     FormMain->show();
     return app.exec();
 }

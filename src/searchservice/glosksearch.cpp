@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QString program = programPath();
-    SearchService service(DataFileReader::forProgram(program), program);
+    SearchService service(DataFileReader::forProgram(program));
     new ShellSearchProvider(&service);
     new KRunnerProvider(&service);
     QObject::connect(&service, &SearchService::idle, &app, &QCoreApplication::quit);

@@ -69,7 +69,8 @@ QList<RemoteMatch> KRunnerProvider::Match(const QString &query)
     return matches;
 }
 
-void KRunnerProvider::Run(const QString &, const QString &)
+// KRunner gives no time of the user's action.
+void KRunnerProvider::Run(const QString &matchId, const QString &)
 {
-    m_service.startProgram();
+    m_service.showInGlosk(matchId, QString(), 0);
 }

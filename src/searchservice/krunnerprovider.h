@@ -34,8 +34,8 @@ QDBusArgument &operator<<(QDBusArgument &argument, const RemoteAction &action);
 const QDBusArgument &operator>>(const QDBusArgument &argument, RemoteAction &action);
 
 // KRunner's D-Bus runner interface: KRunner and the Plasma launcher ask for the rows that match
-// the query, and show each row's acronym with its meaning under it; running a result starts the
-// program. A result's id is its row.
+// the query, and show each row's acronym with its meaning under it; running a result shows it in
+// Glosk. A result's id is its row.
 class KRunnerProvider : public QDBusAbstractAdaptor
 {
     Q_OBJECT

@@ -1,12 +1,23 @@
 #include "searchservice/searchservice.h"
 
-#include <QProcess>
+#include "session/applicationrequests.h"
+
+#include <QDBusConnection>
 
 #include <algorithm>
 
-SearchService::SearchService(DataFileReader::Settings list, QString programPath,
-                             std::chrono::milliseconds idleAfter, QObject *parent)
-    : QObject(parent), m_list(std::move(list)), m_programPath(std::move(programPath))
+std::optional<qsizetype> rowOfId(const QString &id)
+{
+    bool isNumber = false;
+    const qsizetype row = id.toLongLong(&isNumber);
+    if (!isNumber || row < 0)
+        return std::nullopt;
+    return row;
+}
+
+SearchService::SearchService(DataFileReader::Settings list, std::chrono::milliseconds idleAfter,
+                             QObject *parent)
+    : QObject(parent), m_list(std::move(list))
 {
     m_idle.setSingleShot(true);
     m_idle.setInterval(idleAfter);
@@ -56,8 +67,28 @@ std::optional<AcronymMatch> SearchService::lastFound(qsizetype row) const
     return *last;
 }
 
-bool SearchService::startProgram()
+// Glosk may take a while to start; nothing waits for it.
+static void askGlosk(const QDBusMessage &request)
+{
+    QDBusConnection::sessionBus().send(request);
+}
+
+void SearchService::showInGlosk(const QString &id, const QString &otherwiseSearchFor,
+                                quint32 userTime)
 {
     called();
-    return QProcess::startDetached(m_programPath, {});
+    const std::optional<qsizetype> row = rowOfId(id);
+    const std::optional<AcronymMatch> found = row ? this->found({*row}).constFirst() : std::nullopt;
+    if (found)
+        askGlosk(ApplicationRequests::showRow({found->row, found->acronym, found->meaning}, userTime));
+    else if (!otherwiseSearchFor.isEmpty())
+        askGlosk(ApplicationRequests::search(otherwiseSearchFor, userTime));
+    else
+        askGlosk(ApplicationRequests::activate(ApplicationRequests::platformData(userTime)));
+}
+
+void SearchService::searchInGlosk(const QString &text, quint32 userTime)
+{
+    called();
+    askGlosk(ApplicationRequests::search(text, userTime));
 }

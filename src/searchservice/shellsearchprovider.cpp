@@ -31,11 +31,9 @@ QList<QVariantMap> ShellSearchProvider::GetResultMetas(const QStringList &identi
     QStringList rowIds;
     QList<qsizetype> rows;
     for (const QString &identifier : identifiers) {
-        bool isRow = false;
-        const qsizetype row = identifier.toLongLong(&isRow);
-        if (isRow && row >= 0) {
+        if (const std::optional<qsizetype> row = rowOfId(identifier)) {
             rowIds.append(identifier);
-            rows.append(row);
+            rows.append(*row);
         }
     }
     const QList<std::optional<AcronymMatch>> matches = m_service.found(rows);
@@ -49,12 +47,13 @@ QList<QVariantMap> ShellSearchProvider::GetResultMetas(const QStringList &identi
     return metas;
 }
 
-void ShellSearchProvider::ActivateResult(const QString &, const QStringList &, uint)
+void ShellSearchProvider::ActivateResult(const QString &identifier, const QStringList &terms,
+                                         uint timestamp)
 {
-    m_service.startProgram();
+    m_service.showInGlosk(identifier, terms.join(u' '), timestamp);
 }
 
-void ShellSearchProvider::LaunchSearch(const QStringList &, uint)
+void ShellSearchProvider::LaunchSearch(const QStringList &terms, uint timestamp)
 {
-    m_service.startProgram();
+    m_service.searchInGlosk(terms.join(u' '), timestamp);
 }

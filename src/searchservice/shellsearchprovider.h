@@ -8,8 +8,8 @@ class SearchService;
 
 // GNOME Shell's search provider interface: the overview's search asks for the rows that match
 // what the user types (its words joined by blanks), shows each row's acronym as the result's name
-// and its meaning as the description, and starts the program when a result, or the provider, is
-// chosen. A result's id is its row.
+// and its meaning as the description. Glosk shows the result chosen, or searches for the words
+// when the user asks to search in it. A result's id is its row.
 class ShellSearchProvider : public QDBusAbstractAdaptor
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "core/acronymsearch.h"
 #include "core/gridlimits.h"
+#include "core/search.h"
 #include "core/searchorder.h"
 #include "widgets/announcer.h"
 #include "widgets/capitalsinput.h"
@@ -184,6 +185,34 @@ void AcronymLookup::FindNext(const QString &searchText)
     const auto findIn = [&](int from, int to) { return search.findRow(from, to); };
     if (const std::optional<int> row = findNextRow(SG->selectedRow(), SG->rowCount(), findIn))
         selectRowFromTheSearchBox(*row);
+}
+
+// The text goes into the box at once, as typing does while the rows load; the row is selected
+// once they are in.
+void AcronymLookup::showChosenRow(const ChosenRow &chosen)
+{
+    putInTheSearchBox(chosen.acronym);
+    whenRowsIn([this, chosen] {
+        if (const std::optional<qsizetype> row = rowToShow(SG->cells(), chosen))
+            selectRowFromTheSearchBox(int(*row));
+    });
+}
+
+void AcronymLookup::searchFromTheTop(const QString &text)
+{
+    putInTheSearchBox(text);
+    whenRowsIn([this, searchText = Edit1->text()] {
+        const qsizetype row = AcronymSearch(SG->cells(), searchText).findRow(0, SG->rowCount());
+        if (row >= 0)
+            selectRowFromTheSearchBox(int(row));
+    });
+}
+
+// The box holds the text as typed there, cut to its length, and has the focus.
+void AcronymLookup::putInTheSearchBox(const QString &text)
+{
+    Edit1->setText(searchBoxText(text));
+    focusSearchBox();
 }
 
 // A screen reader says the row that a key in the box selects, while the focus stays in the box.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/chosenrow.h"
 #include "core/keysteps.h"
 #include "widgets/stringgrid.h"
 
@@ -47,6 +48,14 @@ public:
     // The focus goes to the search box, its text selected so that typing replaces it.
     void focusSearchBox();
 
+    // What the desktop's search chose: the row to show for it (see rowToShow()) selected, and its
+    // acronym in the box as if typed, so that Enter goes on to the next row it matches; without
+    // such a row, the acronym alone. While the rows load, the text goes in at once, as typing
+    // does, and the row is selected once they are in, as by a key pressed then.
+    void showChosenRow(const ChosenRow &chosen);
+    // The text in the box as if typed, and the first row that it matches selected.
+    void searchFromTheTop(const QString &text);
+
 signals:
     // The loading has ended; the keys that waited for the rows have acted.
     void rowsIn();
@@ -62,6 +71,7 @@ private:
     void FindNext(const QString &searchText);
     void stepSelectedRow(RowStep step);
     void selectRowFromTheSearchBox(int row);
+    void putInTheSearchBox(const QString &text);
     void whenRowsIn(std::function<void()> command);
 
     Announcer *m_announcer;

@@ -1,9 +1,11 @@
 // The search service as the desktop's search uses it: the rows a search is given, each row's
-// cells, the program started, and the service idle once nothing has asked for a while.
+// cells, what Glosk is asked to show for a result chosen, and the service idle once nothing has
+// asked for a while. Glosk is the test's own, on a session bus of the test's own.
 
 #include "hangguard.h"
 #include "searchcases.h"
 #include "searchservice/searchservice.h"
+#include "session/desktopapplication.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -17,12 +19,15 @@ class SearchServiceTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void findsTheRowsTheTextMatches_data();
     void findsTheRowsTheTextMatches();
     void findsRowsAndTheirCells();
     void answersManyRowsInTheOrderAsked();
-    void startsTheProgram();
+    void asksGloskToShowTheChosenRow_data();
+    void asksGloskToShowTheChosenRow();
+    void asksGloskToSearch();
     void isIdleOnceNothingAsks();
 
 private:
@@ -30,7 +35,14 @@ private:
     void writeList(const QByteArray &text);
 
     std::unique_ptr<QTemporaryDir> m_folder;
+    DesktopApplication *m_glosk = nullptr;
 };
+
+void SearchServiceTest::initTestCase()
+{
+    m_glosk = new DesktopApplication(this);
+    QVERIFY(!m_glosk->handOver());
+}
 
 void SearchServiceTest::init()
 {
@@ -57,7 +69,7 @@ void SearchServiceTest::findsTheRowsTheTextMatches()
     QFETCH(QString, text);
     QFETCH(SearchCases::Rows, desktopRows);
     writeList(SearchCases::list());
-    SearchService service(listSettings(), QString());
+    SearchService service(listSettings());
     SearchCases::Rows found;
     for (const AcronymMatch &match : service.find(text))
         found.append(match.row);
@@ -73,7 +85,7 @@ DataFileReader::Settings SearchServiceTest::listSettings() const
 
 void SearchServiceTest::findsRowsAndTheirCells()
 {
-    SearchService service(listSettings(), QString());
+    SearchService service(listSettings());
     const QList<AcronymMatch> found = service.find("nat");
     QCOMPARE(found, (QList<AcronymMatch>{{1, "NATO", "North Atlantic Treaty Organization"}}));
     QCOMPARE(service.find("nato")[0].whole, true);
@@ -88,7 +100,7 @@ void SearchServiceTest::findsRowsAndTheirCells()
 // As GNOME Shell may ask: rows the last search found and others, many of them.
 void SearchServiceTest::answersManyRowsInTheOrderAsked()
 {
-    SearchService service(listSettings(), QString());
+    SearchService service(listSettings());
     service.find("un");
     QList<qsizetype> rows(100'000, 0);
     rows[0] = 2;
@@ -98,28 +110,71 @@ void SearchServiceTest::answersManyRowsInTheOrderAsked()
     QCOMPARE(found.last()->acronym, "NASA");
 }
 
-// The program is started on its own, without arguments: here a script that notes that it ran.
-void SearchServiceTest::startsTheProgram()
+// A result's id is the row's number in the list as the service read it; Glosk is given the row's
+// cells too, as its own list may be another version. For an id the list has no row for, Glosk
+// searches for the words the user typed, and without them (KRunner gives none) comes forward.
+void SearchServiceTest::asksGloskToShowTheChosenRow_data()
 {
-    const QString ran = m_folder->filePath("ran");
-    const QString program = m_folder->filePath("program");
-    QFile script(program);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho \"$#\" >" + QFile::encodeName(ran) + ".part && mv "
-                 + QFile::encodeName(ran) + ".part " + QFile::encodeName(ran) + "\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    SearchService service(listSettings(), program);
-    QVERIFY(service.startProgram());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ran), HangGuardMilliseconds);
-    QFile arguments(ran);
-    QVERIFY(arguments.open(QIODevice::ReadOnly));
-    QCOMPARE(arguments.readAll().trimmed(), "0");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("terms");
+    QTest::addColumn<ChosenRow>("row");
+    QTest::addColumn<QString>("searchText");
+
+    QTest::newRow("a row") << "1" << "nat"
+                           << ChosenRow{1, "NATO", "North Atlantic Treaty Organization"}
+                           << QString();
+    QTest::newRow("the first row, without words") << "0" << ""
+                                                  << ChosenRow{0, "NASA",
+                                                               "National Aeronautics and Space "
+                                                               "Administration"}
+                                                  << QString();
+    QTest::newRow("beyond the rows") << "3" << "nat" << ChosenRow{} << "nat";
+    QTest::newRow("no row's number") << "x1" << "nat" << ChosenRow{} << "nat";
+    QTest::newRow("no row, no words") << "-1" << "" << ChosenRow{} << QString();
+}
+
+void SearchServiceTest::asksGloskToShowTheChosenRow()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, terms);
+    QFETCH(ChosenRow, row);
+    QFETCH(QString, searchText);
+    QSignalSpy activated(m_glosk, &DesktopApplication::activated);
+    QSignalSpy rowChosen(m_glosk, &DesktopApplication::rowChosen);
+    QSignalSpy searchAsked(m_glosk, &DesktopApplication::searchAsked);
+    SearchService service(listSettings());
+    service.showInGlosk(id, terms, 4242);
+    QTRY_COMPARE_WITH_TIMEOUT(activated.size() + rowChosen.size() + searchAsked.size(), 1,
+                              HangGuardMilliseconds);
+    if (row.row >= 0) {
+        QCOMPARE(rowChosen.size(), 1);
+        const auto chosen = rowChosen[0][0].value<ChosenRow>();
+        QCOMPARE((std::tuple(chosen.row, chosen.acronym, chosen.meaning)),
+                 std::tuple(row.row, row.acronym, row.meaning));
+        QCOMPARE(rowChosen[0][1].toUInt(), 4242u);
+    } else if (!searchText.isEmpty()) {
+        QCOMPARE(searchAsked.size(), 1);
+        QCOMPARE(searchAsked[0][0].toString(), searchText);
+        QCOMPARE(searchAsked[0][1].toUInt(), 4242u);
+    } else {
+        QCOMPARE(activated.size(), 1);
+        QCOMPARE(activated[0][0].toUInt(), 4242u);
+    }
+}
+
+void SearchServiceTest::asksGloskToSearch()
+{
+    QSignalSpy searchAsked(m_glosk, &DesktopApplication::searchAsked);
+    SearchService service(listSettings());
+    service.searchInGlosk("na to", 99);
+    QVERIFY(searchAsked.wait(HangGuardMilliseconds));
+    QCOMPARE(searchAsked[0][0].toString(), "na to");
+    QCOMPARE(searchAsked[0][1].toUInt(), 99u);
 }
 
 void SearchServiceTest::isIdleOnceNothingAsks()
 {
-    SearchService service(listSettings(), QString(), 50ms);
+    SearchService service(listSettings(), 50ms);
     QSignalSpy idle(&service, &SearchService::idle);
     service.find("na");
     QVERIFY(idle.wait(HangGuardMilliseconds));

@@ -76,6 +76,9 @@ private slots:
     void theFirstRowsShowWhileTheOthersLoad();
     void theKeysActOnceALoadingEndsWithoutRows();
     void theWindowsFirstExposureIsToldBeforeItsFirstPaint();
+    void showsWhatTheDesktopChoseAsIfTyped_data();
+    void showsWhatTheDesktopChoseAsIfTyped();
+    void cutsALongSearchToTheBox();
 
 private:
     void openLookup(const QByteArray &list);
@@ -444,6 +447,10 @@ void AcronymLookupTest::keysWhileTheRowsLoadActAsWithTheRowsIn_data()
     QTest::newRow("step, then Enter") << "Down, Down, Down, Down, type na, Return";
     QTest::newRow("Ctrl+F, then a new text") << "type xy, Ctrl+F, type na, Return, Down";
     QTest::newRow("Enter, then typing") << "type na, Return, Down, type 2";
+    QTest::newRow("a row chosen") << "chosen 120 NAT120 row 120, Return";
+    QTest::newRow("keys, a row chosen, keys")
+            << "PgDown, type x, chosen 280 NA280 row 280, Down, Return";
+    QTest::newRow("a search") << "Down, search na, Return";
 }
 
 void AcronymLookupTest::keysWhileTheRowsLoadActAsWithTheRowsIn()
@@ -468,9 +475,19 @@ Outcome AcronymLookupTest::outcomeOf(const QString &sequence, bool rowsHeldBack)
     return result;
 }
 
-// A step: "type TEXT", or a key as QKeySequence names it, sent to the window.
+// A step: "type TEXT", or a key as QKeySequence names it, sent to the window; or what the desktop
+// asks: "chosen ROW ACRONYM MEANING" or "search TEXT".
 void AcronymLookupTest::sendToTheWindow(const QString &step)
 {
+    if (step.startsWith("chosen ")) {
+        const QStringList chosen = step.split(u' ');
+        m_lookup->showChosenRow({chosen[1].toInt(), chosen[2], chosen.mid(3).join(u' ')});
+        return;
+    }
+    if (step.startsWith("search ")) {
+        m_lookup->searchFromTheTop(step.mid(7));
+        return;
+    }
     if (step.startsWith("type ")) {
         for (const QChar c : step.mid(5))
             QTest::keyClick(m_window, c.toLatin1());
@@ -584,6 +601,54 @@ void AcronymLookupTest::theWindowsFirstExposureIsToldBeforeItsFirstPaint()
     m_lookup->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_lookup.get(), HangGuardMilliseconds));
     QCOMPARE(exposed.size(), 1);
+}
+
+// R0 to R299, with NAT at rows 3 and 280 and NATO at 120; each row's meaning is "row" and its
+// number.
+void AcronymLookupTest::showsWhatTheDesktopChoseAsIfTyped_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<int>("selectedRow");
+    QTest::addColumn<QString>("searchText");
+
+    QTest::newRow("the row chosen") << "chosen 120 NATO row 120" << 120 << "NATO";
+    QTest::newRow("the second of two") << "chosen 280 NAT row 280" << 280 << "NAT";
+    QTest::newRow("Enter goes on as if typed") << "chosen 3 NAT row 3, Return" << 120 << "NAT";
+    QTest::newRow("from the grid") << "Tab, chosen 120 NATO row 120" << 120 << "NATO";
+    QTest::newRow("moved in Glosk's list") << "chosen 7 NATO row 120" << 120 << "NATO";
+    QTest::newRow("gone, the first it begins") << "chosen 9 NA row 9" << 3 << "NA";
+    QTest::newRow("gone, none begins with it") << "Down, Down, chosen 9 UN row 9" << 2 << "UN";
+    QTest::newRow("in small letters") << "chosen 120 nato row 120" << 120 << "NATO";
+    QTest::newRow("a search from the top") << "PgDown, search nat" << 3 << "NAT";
+    QTest::newRow("a search, Enter") << "search nat, Return, Return" << 280 << "NAT";
+    QTest::newRow("a search of no row") << "Down, search xyz" << 1 << "XYZ";
+}
+
+void AcronymLookupTest::showsWhatTheDesktopChoseAsIfTyped()
+{
+    QFETCH(QString, sequence);
+    QFETCH(int, selectedRow);
+    QFETCH(QString, searchText);
+    openLookup(numberedLines(RowCount, {{3, "NAT"}, {120, "NATO"}, {280, "NAT"}}));
+    for (const QString &step : sequence.split(u',', Qt::SkipEmptyParts))
+        sendToTheWindow(step.trimmed());
+    QCOMPARE(m_grid->selectedRow(), selectedRow);
+    QVERIFY(m_grid->topRow() <= selectedRow
+            && selectedRow < m_grid->topRow() + m_grid->visibleRowCount());
+    QCOMPARE(m_edit->text(), searchText);
+    QCOMPARE(m_lookup->focusWidget(), m_edit);
+    QCOMPARE(m_edit->selectedText(), searchText);
+}
+
+// As the box would take it pasted: cut to the box's length.
+void AcronymLookupTest::cutsALongSearchToTheBox()
+{
+    openLookup(numberedLines(5, {{2, "NA"}}));
+    m_lookup->searchFromTheTop(QString(1 << 20, u'n'));
+    QCOMPARE(m_edit->text(), QString(m_edit->maxLength(), u'N'));
+    QCOMPARE(m_grid->selectedRow(), 0);
+    m_lookup->searchFromTheTop("na");
+    QCOMPARE(m_grid->selectedRow(), 2);
 }
 
 QTEST_MAIN(AcronymLookupTest)
