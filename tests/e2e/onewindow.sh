@@ -1,0 +1,94 @@
+#!/bin/sh
+# One Glosk a session, as the desktop starts it from its installed files: the desktop entry's
+# command, run while Glosk runs, brings that Glosk's window forward and ends at once, with no
+# window of its own; the desktop's own way of starting the entry (over the session bus, as GNOME
+# does) does the same, and starts Glosk by the bus's service file when none runs. A copy of the
+# program elsewhere, which may show another list, runs on its own.
+set -eu
+build=$1
+. "$(dirname "$0")/../../scripts/lib/xsession.sh"
+
+scratch=$(mktemp -d)
+at_exit 'stop_glosks; stop_session; rm -rf "$scratch"'
+prefix=$scratch/usr
+cmake --install "$build" --prefix "$prefix" >/dev/null
+printf 'NASA;National Aeronautics and Space Administration\r\n' >"$prefix/share/glosk/glosk.dat"
+entry=$(ls "$prefix"/share/applications/*.desktop)
+command=$(sed -n 's/^Exec=//p' "$entry")
+
+XDG_DATA_DIRS=$prefix/share
+XDG_DATA_HOME=$scratch/home
+export XDG_DATA_DIRS XDG_DATA_HOME
+start_session
+XDG_DATA_DIRS=$prefix/share
+PATH=$prefix/bin:$PATH
+QT_QPA_PLATFORM=xcb
+export XDG_DATA_DIRS PATH QT_QPA_PLATFORM
+
+windows() {
+    xdotool search --onlyvisible --name '^Glosk$' 2>/dev/null | wc -l
+}
+# The processes of the test's own programs, however they were started.
+glosk_pids() {
+    for pid in $(pgrep -x glosk); do
+        case $(readlink "/proc/$pid/exe") in "$scratch"/*) echo "$pid" ;; esac
+    done
+}
+glosks() {
+    glosk_pids | wc -l
+}
+stop_glosks() {
+    for pid in $(glosk_pids); do kill "$pid" 2>/dev/null || true; done
+}
+no_glosk() {
+    [ "$(glosks)" -eq 0 ]
+}
+one_window() {
+    [ "$(windows)" -eq 1 ] && [ "$(glosks)" -eq 1 ]
+}
+# Prints how long the command took, in milliseconds; fails when it fails.
+milliseconds_of() {
+    local start
+    start=$(date +%s%N)
+    "$@" || return 1
+    echo $((($(date +%s%N) - start) / 1000000))
+}
+
+# Starts the desktop entry as GNOME Shell does, by its id: GIO asks the session bus.
+launch_entry() {
+    /usr/bin/python3 -c 'import sys
+from gi.repository import Gio
+sys.exit(0 if Gio.DesktopAppInfo.new(sys.argv[1]).launch([], None) else 1)' "$(basename "$entry")"
+}
+
+$command >/dev/null 2>&1 &
+wait_until one_window || fail "the desktop entry's command did not show one Glosk window"
+took=$(milliseconds_of timeout 60 $command) || fail "the second start of $command failed"
+sleep 1
+one_window || fail "the second start left $(windows) windows and $(glosks) Glosks"
+echo "ok: the entry's command, run again, ended after $took ms, one window still"
+
+launch_entry || fail "GIO could not start $(basename "$entry")"
+sleep 1
+one_window || fail "starting the entry over the bus left $(windows) windows and $(glosks) Glosks"
+echo "ok: the entry started over the session bus brings the one Glosk forward"
+
+stop_glosks
+wait_until no_glosk || fail "Glosk did not end"
+launch_entry || fail "GIO could not start $(basename "$entry")"
+wait_until one_window || fail "the bus did not start Glosk for the entry"
+# The bus starts the program by the full path its service file gives.
+[ "$(ps -o args= -p "$(glosk_pids)")" = "$prefix/bin/glosk" ] ||
+    fail "Glosk was not started by the session bus"
+echo "ok: with no Glosk running, the session bus starts one for the entry"
+
+mkdir "$scratch/copy"
+cp "$prefix/bin/glosk" "$scratch/copy/glosk"
+"$scratch/copy/glosk" >/dev/null 2>&1 &
+two_windows() {
+    [ "$(windows)" -eq 2 ]
+}
+wait_until two_windows ||
+    fail "a copy of the program elsewhere did not show its own window"
+echo "ok: a copy of the program elsewhere shows its own window"
+echo "PASS: one Glosk window a session, however the desktop starts it"
