@@ -1,8 +1,11 @@
 #!/bin/sh
 # GNOME Shell itself, headless on the test's own session, asks the installed search service: the
 # overview's search for "nat" shows Glosk's results, each named by its acronym and described by
-# its meaning. The shell runs on a virtual monitor with no X server, and a stand-in for logind
-# (python3-dbusmock) on a bus of the test's own, in place of the system bus.
+# its meaning. Choosing a result shows its row in Glosk, which the session bus starts for the
+# first, and in the same Glosk for the next; searching in Glosk from the overview puts the words in
+# its search box. Glosk is read as a screen reader reads it. The shell runs on a virtual monitor
+# with no X server, and a stand-in for logind (python3-dbusmock) on a bus of the test's own, in
+# place of the system bus; Glosk's window is on an X server of the test's own.
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
@@ -20,8 +23,10 @@ stop_shell() {
 
 prefix=$scratch/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
-printf '%s\r\n' 'NASA;National Aeronautics and Space Administration' 'NAT;Network Address Translation' \
-    'NATO;North Atlantic Treaty Organization' 'UN;United Nations' >"$prefix/share/glosk/glosk.dat"
+printf '%s\r\n' 'NASA;National Aeronautics and Space Administration' \
+    'NATO;North Atlantic Treaty Organization' 'NAT;Network Address Translation' 'UN;United Nations' \
+    >"$prefix/share/glosk/glosk.dat"
+entry=$(basename "$(ls "$prefix"/share/applications/*.desktop)")
 
 # A new user's home, whose first start would cover the overview with a warning and start ibus.
 HOME=$scratch/home
@@ -30,10 +35,12 @@ touch "$HOME/.local/share/gnome-shell/lock-warning-shown"
 XDG_DATA_HOME=$HOME/.local/share
 XDG_DATA_DIRS=$prefix/share:/usr/share
 GSETTINGS_BACKEND=memory
-export HOME XDG_DATA_HOME XDG_DATA_DIRS GSETTINGS_BACKEND
+# Glosk, which the session bus starts, hands everything to the accessibility bus, as it does
+# under a screen reader.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+QT_QPA_PLATFORM=xcb
+export HOME XDG_DATA_HOME XDG_DATA_DIRS GSETTINGS_BACKEND QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_QPA_PLATFORM
 start_session
-stop_x
-unset DISPLAY
 XDG_DATA_HOME=$HOME/.local/share
 XDG_DATA_DIRS=$prefix/share:/usr/share
 # The shell offers a provider only for an application whose program it finds, as installed.
@@ -48,7 +55,7 @@ export DBUS_SYSTEM_BUS_ADDRESS
 python3 -m dbusmock --system --template logind >"$scratch/logind.log" 2>&1 &
 mock_pid=$!
 
-gnome-shell --headless --wayland --no-x11 --virtual-monitor 1280x1024 --unsafe-mode \
+env -u DISPLAY gnome-shell --headless --wayland --no-x11 --virtual-monitor 1280x1024 --unsafe-mode \
     >"$scratch/shell.log" 2>&1 &
 shell_pid=$!
 
@@ -63,10 +70,14 @@ shell_started() {
 }
 wait_until shell_started || fail "GNOME Shell did not start"
 
-shell_eval 'Main.overview.show(); Main.overview.searchEntry.set_text("nat")' >/dev/null
+search_overview() {
+    shell_eval "Main.overview.show(); Main.overview.searchEntry.set_text(\"$1\")" >/dev/null
+}
+glosk_provider='Main.overview._overview._controls._searchController._searchResults._providers
+    .find(p => p.appInfo && p.appInfo.get_id() === "'$entry'")'
+search_overview nat
 results='(() => {
-    const search = Main.overview._overview._controls._searchController._searchResults;
-    const glosk = search._providers.find(p => p.appInfo && p.appInfo.get_id() === "glosk.desktop");
+    const glosk = '$glosk_provider';
     if (!glosk) return "no provider";
     return Object.values(glosk.display._resultDisplays)
         .filter(d => d.metaInfo).map(d => d.metaInfo.name + ": " + d.metaInfo.description)
@@ -81,4 +92,46 @@ wait_until shown || fail "the overview showed no Glosk results for nat: $shown"
 echo "The overview's Glosk results for \"nat\": $shown"
 expected="(true, '\"NAT: Network Address Translation; NATO: North Atlantic Treaty Organization\"')"
 [ "$shown" = "$expected" ] || fail "the overview's results are not NAT and NATO with their meanings"
-echo "PASS: GNOME Shell's overview shows Glosk's results, named by acronym and meaning"
+echo "ok: GNOME Shell's overview shows Glosk's results, named by acronym and meaning"
+
+# Chooses the overview's Glosk result of that acronym, as a click on it does.
+choose() {
+    shell_eval '(() => {
+        const chosen = Object.values('"$glosk_provider"'.display._resultDisplays)
+            .find(d => d.metaInfo && d.metaInfo.name === "'"$1"'");
+        if (!chosen) return "none";
+        chosen.activate();
+        return "chosen";
+    })()'
+}
+glosk_state() {
+    /usr/bin/python3 "$(dirname "$0")/lookupstate.py"
+}
+glosk_shows() {
+    [ "$(glosk_state)" = "$1" ]
+}
+expect_glosk() {
+    wait_until glosk_shows "$1" || fail "$2: Glosk shows $(glosk_state), not $1"
+}
+one_glosk() {
+    [ "$(pgrep -c -f "^$prefix/bin/glosk\$")" -eq 1 ] &&
+        [ "$(xdotool search --onlyvisible --name '^Glosk$' 2>/dev/null | wc -l)" -eq 1 ]
+}
+result_shown() {
+    [ "$(shell_eval "$results")" = "$expected" ]
+}
+
+[ "$(choose NATO)" = "(true, '\"chosen\"')" ] || fail "the overview had no NATO result to choose"
+expect_glosk "selected=NATO box=NATO focused=yes" "NATO chosen in the overview"
+echo "ok: NATO chosen in the overview starts Glosk with NATO selected and in its search box"
+search_overview nat
+wait_until result_shown || fail "the overview did not show Glosk's results for nat again"
+[ "$(choose NAT)" = "(true, '\"chosen\"')" ] || fail "the overview had no NAT result to choose"
+expect_glosk "selected=NAT box=NAT focused=yes" "NAT chosen in the overview"
+one_glosk || fail "choosing a second result did not leave one Glosk with one window"
+echo "ok: NAT chosen next shows NAT in the same Glosk, its one window"
+shell_eval "$glosk_provider.launchSearch([\"nat\"])" >/dev/null
+expect_glosk "selected=NATO box=NAT focused=yes" "a search in Glosk for nat from the overview"
+one_glosk || fail "searching in Glosk did not leave one Glosk with one window"
+echo "ok: searching in Glosk for nat from the overview selects the first row that begins with NAT"
+echo "PASS: GNOME Shell's overview shows Glosk's results, and Glosk shows the one chosen"

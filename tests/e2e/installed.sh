@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs the build into a scratch DESTDIR as under /usr and checks the layout: the program alone
 # in bin/, the sample in share/glosk/, a desktop entry and AppStream metadata that validate, the
-# manual page, and the search service in libexec/glosk/ with the files that the session bus, GNOME
-# Shell and KRunner find it by. The installed program, given the scratch share/ as the system's
+# manual page, the files by which the session bus starts Glosk under its one name, and the search
+# service in libexec/glosk/ with the files that the session bus, GNOME Shell and KRunner find it by. The installed program, given the scratch share/ as the system's
 # data folder, reads the sample there.
 set -eu
 build=$1
@@ -14,29 +14,45 @@ DESTDIR="$destdir" cmake --install "$build" --prefix /usr >/dev/null
 usr="$destdir/usr"
 [ -f "$usr/bin/glosk" ] && [ ! -L "$usr/bin/glosk" ] || fail "bin/glosk is not the program itself"
 [ "$(ls "$usr/bin")" = glosk ] || fail "bin/ holds more than the program: $(ls "$usr/bin")"
+# The application's one name, as its AppStream metadata gives it, names its desktop entry, the
+# session bus's service file that starts it, and KRunner's entry.
+app_id=$(sed -n 's|^  <id>\(.*\)</id>$|\1|p' "$usr"/share/metainfo/*.metainfo.xml)
+[ -n "$app_id" ] && [ -f "$usr/share/metainfo/$app_id.metainfo.xml" ] ||
+    fail "the AppStream metadata is not named by its id \"$app_id\""
+provider=$usr/share/gnome-shell/search-providers/$app_id.search-provider.ini
+krunner_entry=$usr/share/krunner/dbusplugins/$app_id.desktop
 for file in share/glosk/glosk.dat share/icons/hicolor/scalable/apps/glosk.svg \
     share/man/man1/glosk.1.gz share/doc/glosk/copyright share/doc/glosk/changelog.gz \
-    libexec/glosk/glosk-search share/gnome-shell/search-providers/glosk-search-provider.ini \
-    share/krunner/dbusplugins/glosk.desktop; do
+    share/applications/$app_id.desktop libexec/glosk/glosk-search; do
     [ -f "$usr/$file" ] || fail "$file is missing"
 done
+for file in "$provider" "$krunner_entry"; do
+    [ -f "$file" ] || fail "${file#"$usr/"} is missing"
+done
+grep -q -x "DBusActivatable=true" "$usr/share/applications/$app_id.desktop" ||
+    fail "the desktop entry does not have the desktop start Glosk over the session bus"
+service=$usr/share/dbus-1/services/$app_id.service
+grep -q -x "Name=$app_id" "$service" && grep -q -x 'Exec=/usr/bin/glosk' "$service" ||
+    fail "the session bus would not start the installed Glosk as $app_id: $(cat "$service")"
+grep -q -x "DesktopId=$app_id.desktop" "$provider" ||
+    fail "GNOME Shell would not find the desktop entry of the search provider"
 # The session bus, GNOME Shell and KRunner name the service alike.
-bus_name=$(sed -n 's/^BusName=//p' "$usr/share/gnome-shell/search-providers/glosk-search-provider.ini")
-object_path=$(sed -n 's/^ObjectPath=//p' "$usr/share/gnome-shell/search-providers/glosk-search-provider.ini")
+bus_name=$(sed -n 's/^BusName=//p' "$provider")
+object_path=$(sed -n 's/^ObjectPath=//p' "$provider")
 service=$usr/share/dbus-1/services/$bus_name.service
 grep -q -x "Name=$bus_name" "$service" && grep -q -x 'Exec=/usr/libexec/glosk/glosk-search' "$service" ||
     fail "the session bus would not start the installed search service as $bus_name: $(cat "$service")"
-grep -q -x "X-Plasma-DBusRunner-Service=$bus_name" "$usr/share/krunner/dbusplugins/glosk.desktop" &&
-    grep -q -x "X-Plasma-DBusRunner-Path=$object_path" "$usr/share/krunner/dbusplugins/glosk.desktop" ||
+grep -q -x "X-Plasma-DBusRunner-Service=$bus_name" "$krunner_entry" &&
+    grep -q -x "X-Plasma-DBusRunner-Path=$object_path" "$krunner_entry" ||
     fail "KRunner would not find the service GNOME Shell finds"
-for entry in applications/glosk.desktop krunner/dbusplugins/glosk.desktop; do
-    desktop-file-validate "$usr/share/$entry" || fail "$entry does not validate"
+for entry in "$usr/share/applications/$app_id.desktop" "$krunner_entry"; do
+    desktop-file-validate "$entry" || fail "${entry#"$usr/"} does not validate"
 done
 appstreamcli validate --no-net "$usr"/share/metainfo/*.metainfo.xml ||
     fail "the AppStream metadata does not validate"
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' \
     "$usr"/share/metainfo/*.metainfo.xml)
-[ -f "$usr/share/applications/$launchable" ] || fail "the metadata launches $launchable, which is missing"
+[ "$launchable" = "$app_id.desktop" ] || fail "the metadata launches $launchable"
 
 start_session
 XDG_DATA_DIRS="$usr/share"

@@ -16,11 +16,12 @@ cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
 deb=$(ls "$out"/glosk_*.deb)
 lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian finds fault with the package"
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/glosk ./usr/share/glosk/glosk.dat ./usr/share/applications/glosk.desktop \
+app_id=$(sed -n 's/^set(GLOSK_APP_ID \(.*\))$/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+for path in ./usr/bin/glosk ./usr/share/glosk/glosk.dat ./usr/share/applications/$app_id.desktop \
     ./usr/share/icons/hicolor/scalable/apps/glosk.svg ./usr/share/man/man1/glosk.1.gz \
-    ./usr/libexec/glosk/glosk-search \
-    ./usr/share/gnome-shell/search-providers/glosk-search-provider.ini \
-    ./usr/share/krunner/dbusplugins/glosk.desktop; do
+    ./usr/libexec/glosk/glosk-search ./usr/share/dbus-1/services/$app_id.service \
+    ./usr/share/gnome-shell/search-providers/$app_id.search-provider.ini \
+    ./usr/share/krunner/dbusplugins/$app_id.desktop; do
     echo "$contents" | grep -q -F " $path" || fail "the package lacks $path"
 done
 echo "$contents" | grep -q ' \./usr/share/dbus-1/services/.*\.service$' ||

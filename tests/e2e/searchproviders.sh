@@ -9,7 +9,11 @@ build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 
 scratch=$(mktemp -d)
-at_exit 'pkill -f "$scratch/usr/bin/glosk" 2>/dev/null; stop_session; rm -rf "$scratch"'
+focus_giver_pid=""
+at_exit 'pkill -f "$scratch/usr/bin/glosk" 2>/dev/null || true; stop_focus_giver; stop_session; rm -rf "$scratch"'
+stop_focus_giver() {
+    [ -z "$focus_giver_pid" ] || kill "$focus_giver_pid" 2>/dev/null || true
+}
 prefix=$scratch/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 list=$prefix/share/glosk/glosk.dat
@@ -17,14 +21,21 @@ printf '%s\r\n' 'NASA;National Aeronautics and Space Administration' 'NAT;Networ
     'NATO;North Atlantic Treaty Organization' 'UN;United Nations' 'NA without a separator' \
     "$(printf '\311T\311;summer')" >"$list"
 
-# The bus, and so the service it starts, finds the installed files, and no list of the user's.
-XDG_DATA_DIRS=$prefix/share
+# The bus, and so the service and Glosk it starts, finds the installed files, and no list of the
+# user's; and the accessibility bus, which reads the desktop's settings schemas. Glosk hands
+# everything to the accessibility bus, as it does under a screen reader.
+XDG_DATA_DIRS=$prefix/share:/usr/share
 XDG_DATA_HOME=$scratch/home
-export XDG_DATA_DIRS XDG_DATA_HOME
+GSETTINGS_BACKEND=memory
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+QT_QPA_PLATFORM=xcb
+export XDG_DATA_DIRS XDG_DATA_HOME GSETTINGS_BACKEND QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_QPA_PLATFORM
 start_session
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null
 
 # The service as GNOME Shell finds it, by its installed file.
-provider=$prefix/share/gnome-shell/search-providers/glosk-search-provider.ini
+provider=$(ls "$prefix"/share/gnome-shell/search-providers/*.search-provider.ini)
 bus_name=$(sed -n 's/^BusName=//p' "$provider")
 object_path=$(sed -n 's/^ObjectPath=//p' "$provider")
 
@@ -64,6 +75,76 @@ done
     fail "the service no longer answers after bad queries"
 echo "ok: empty, blank, 10,000-character, unencodable, separated and error-row queries get nothing"
 
+focus_log=$scratch/focus.log
+"$(dirname "$0")/focusgiver.py" "$focus_log" &
+focus_giver_pid=$!
+wait_until grep -q ready "$focus_log" 2>/dev/null || fail "the stand-in window manager did not start"
+
+glosk_state() {
+    /usr/bin/python3 "$(dirname "$0")/lookupstate.py"
+}
+glosk_shows() {
+    [ "$(glosk_state)" = "$1" ]
+}
+# Waits until Glosk shows the state given, as lookupstate.py prints it.
+expect_glosk() {
+    wait_until glosk_shows "$1" || fail "$2: Glosk shows $(glosk_state), not $1"
+}
+glosks() {
+    pgrep -c -f "^$prefix/bin/glosk\$" || true
+}
+one_glosk() {
+    [ "$(glosks)" -eq 1 ] &&
+        [ "$(xdotool search --onlyvisible --name '^Glosk$' 2>/dev/null | wc -l)" -eq 1 ]
+}
+
+expect org.kde.krunner1.Run 2 '' >/dev/null
+expect_glosk "selected=NATO box=NATO focused=yes" "KRunner's Run of NATO with no Glosk running"
+one_glosk || fail "KRunner's Run left $(glosks) Glosks"
+echo "ok: running KRunner's NATO starts Glosk with NATO selected and in the search box"
+expect org.kde.krunner1.Run 1 '' >/dev/null
+expect_glosk "selected=NAT box=NAT focused=yes" "KRunner's Run of NAT"
+expect org.gnome.Shell.SearchProvider2.ActivateResult 2 '["nat"]' 4242 >/dev/null
+expect_glosk "selected=NATO box=NATO focused=yes" "GNOME Shell's ActivateResult of NATO"
+grep -q -x "source=1 time=4242" "$focus_log" ||
+    fail "Glosk did not ask for the focus with the time of the user's action: $(cat "$focus_log")"
+expect org.gnome.Shell.SearchProvider2.LaunchSearch '["na", "t"]' 4343 >/dev/null
+expect_glosk "selected=NATO box=NA T focused=yes" "GNOME Shell's LaunchSearch of na t"
+expect org.gnome.Shell.SearchProvider2.LaunchSearch '["nat"]' 4344 >/dev/null
+expect_glosk "selected=NAT box=NAT focused=yes" "GNOME Shell's LaunchSearch of nat"
+one_glosk || fail "the results chosen left $(glosks) Glosks"
+echo "ok: each result chosen shows its row in the one Glosk, given the focus with the user's time"
+
+# Ids of no row, a megabyte's search, 200 choices in a row, and callers that leave before the
+# answer.
+/usr/bin/python3 - "$bus_name" "$object_path" <<'PYTHON' || fail "the bad calls could not be made"
+import subprocess, sys
+from gi.repository import Gio, GLib
+bus_name, path = sys.argv[1], sys.argv[2]
+bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+def call(method, signature, *arguments):
+    bus.call_sync(bus_name, path, "org.gnome.Shell.SearchProvider2", method,
+                  GLib.Variant(signature, arguments), None, Gio.DBusCallFlags.NONE, 60000, None)
+for identifier in ["99", "-1", "x", "", "1" * 400]:
+    call("ActivateResult", "(sasu)", identifier, ["zz"], 0)
+call("LaunchSearch", "(asu)", ["n" * 1000000], 0)
+for i in range(200):
+    call("ActivateResult", "(sasu)", str(i % 4), ["n"], 0)
+leaving = ("from gi.repository import Gio, GLib\n"
+           "Gio.bus_get_sync(Gio.BusType.SESSION).call("
+           f"'{bus_name}', '{path}', 'org.gnome.Shell.SearchProvider2', 'ActivateResult', "
+           "GLib.Variant('(sasu)', ('1', ['nat'], 0)), None, Gio.DBusCallFlags.NONE, -1, None)\n")
+for i in range(20):
+    subprocess.run([sys.executable, "-c", leaving], check=True)
+PYTHON
+expect org.gnome.Shell.SearchProvider2.ActivateResult 2 '["nat"]' 0 >/dev/null
+expect_glosk "selected=NATO box=NATO focused=yes" "GNOME Shell's ActivateResult after bad calls"
+one_glosk || fail "the bad calls left $(glosks) Glosks"
+[ "$(expect org.kde.krunner1.Match un)" != "(@a(sssida{sv}) [],)" ] ||
+    fail "the service no longer answers after bad calls"
+echo "ok: ids of no row, a megabyte's search, 200 choices and callers that leave: one Glosk, both answer"
+pkill -f "^$prefix/bin/glosk\$"
+
 printf 'NATS;National Air Traffic Services\r\n' >>"$list"
 touch -d '+1 minute' "$list"
 case $(expect org.kde.krunner1.Match nats) in *"'NATS'"*) ;; *) fail "the changed list was not read again" ;; esac
@@ -72,14 +153,4 @@ rm "$list"
     fail "a missing list still gave results"
 echo "ok: the list is read again once it has changed; a missing list gives nothing"
 
-expect org.kde.krunner1.Run 1 '' >/dev/null
-wait_until xdotool search --onlyvisible --name '^Glosk$' >/dev/null ||
-    fail "running a KRunner result did not start Glosk"
-pkill -f "$prefix/bin/glosk"
-wait_until sh -c '! xdotool search --onlyvisible --name "^Glosk\$" >/dev/null' ||
-    fail "Glosk did not end"
-expect org.gnome.Shell.SearchProvider2.ActivateResult 1 '["nat"]' 0 >/dev/null
-wait_until xdotool search --onlyvisible --name '^Glosk$' >/dev/null ||
-    fail "activating a GNOME Shell result did not start Glosk"
-echo "ok: running a result starts the installed Glosk"
 echo "PASS: the search service answers KRunner and GNOME Shell from Glosk's list"
