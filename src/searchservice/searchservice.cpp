@@ -80,7 +80,8 @@ void SearchService::showInGlosk(const QString &id, const QString &otherwiseSearc
     const std::optional<qsizetype> row = rowOfId(id);
     const std::optional<AcronymMatch> found = row ? this->found({*row}).constFirst() : std::nullopt;
     if (found)
-        askGlosk(ApplicationRequests::showRow({found->row, found->acronym, found->meaning}, userTime));
+        askGlosk(ApplicationRequests::showRow({found->row, found->acronym, found->meaning},
+                                              userTime));
     else if (!otherwiseSearchFor.isEmpty())
         askGlosk(ApplicationRequests::search(otherwiseSearchFor, userTime));
     else

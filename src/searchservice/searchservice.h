@@ -14,9 +14,9 @@ std::optional<qsizetype> rowOfId(const QString &id);
 
 // Answers the desktop's searches from the list the program shows: the rows whose acronym begins
 // with what the search gives, by the search box's rules, in the list's order; and has the one
-// running Glosk, which the session bus starts when none runs, show the row chosen. The list is read when the first search comes, and again once its file has
-// changed. Each call keeps the service a while longer; after that, idle() tells it is no longer
-// wanted.
+// running Glosk, which the session bus starts when none runs, show the row chosen. The list is read
+// when the first search comes, and again once its file has changed. Each call keeps the service a
+// while longer; after that, idle() tells it is no longer wanted.
 class SearchService : public QObject
 {
     Q_OBJECT

@@ -62,8 +62,7 @@ QVariantMap platformData(quint32 userTime)
 quint32 userTimeOf(const QVariantMap &platformData)
 {
     static const QRegularExpression time(QStringLiteral("_TIME([0-9]{1,10})$"));
-    const QRegularExpressionMatch found
-            = time.match(platformData.value(StartupIdKey).toString());
+    const QRegularExpressionMatch found = time.match(platformData.value(StartupIdKey).toString());
     bool isTime = false;
     const quint32 userTime = found.captured(1).toUInt(&isTime);
     return isTime ? userTime : 0;

@@ -49,21 +49,24 @@ DesktopApplication::DesktopApplication(QObject *parent) : QObject(parent)
 
 DesktopApplication::~DesktopApplication() = default;
 
+static QString programOfProcess(uint pid)
+{
+    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
+}
+
 // The program of the process that owns the application's name is this one, as its process's
 // executable file shows it; a Glosk of another program (a portable copy, a build) may show
 // another list.
 static bool ownerRunsThisProgram(QDBusConnection &bus)
 {
-    const QDBusMessage answer = bus.call(
-            busCall(QStringLiteral("GetConnectionUnixProcessID"), {busName()}), QDBus::Block,
-            BusAnswerMilliseconds);
+    const QDBusMessage answer
+            = bus.call(busCall(QStringLiteral("GetConnectionUnixProcessID"), {busName()}),
+                       QDBus::Block, BusAnswerMilliseconds);
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
         return false;
-    const QString ownerProgram = QFileInfo(QStringLiteral("/proc/%1/exe")
-                                                   .arg(answer.arguments().constFirst().toUInt()))
-                                         .canonicalFilePath();
+    const QString ownerProgram = programOfProcess(answer.arguments().constFirst().toUInt());
     return !ownerProgram.isEmpty()
-           && ownerProgram == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+           && ownerProgram == programOfProcess(uint(QCoreApplication::applicationPid()));
 }
 
 // The desktop's startup notice for this start, if it was given one, goes to the running Glosk.

@@ -4,19 +4,18 @@
 #include <QWidget>
 
 #if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <xcb/xcb.h>
 
 static xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection,
-                                  xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name),
-                                  nullptr),
+            xcb_intern_atom_reply(
+                    connection,
+                    xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name), nullptr),
             &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
@@ -26,10 +25,10 @@ static bool windowManagerActivates(xcb_connection_t *connection, xcb_window_t ro
 {
     const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(connection,
-                                   xcb_get_property(connection, false, root, supported,
-                                                    XCB_ATOM_ATOM, 0, 1024),
-                                   nullptr),
+            xcb_get_property_reply(
+                    connection,
+                    xcb_get_property(connection, false, root, supported, XCB_ATOM_ATOM, 0, 1024),
+                    nullptr),
             &std::free);
     if (!reply || reply->format != 32)
         return false;

@@ -42,16 +42,14 @@ void ChosenRowTest::showsTheRowWithTheChosenCells_data()
     QTest::newRow("beyond the rows") << ChosenRow{100, "UN", "United Nations"} << Row(6);
     QTest::newRow("no row's number") << ChosenRow{-5, "UN", "United Nations"} << Row(6);
     QTest::newRow("the case of its letters") << ChosenRow{1, "nat", "lower case"} << Row(5);
-    QTest::newRow("meaning changed") << ChosenRow{1, "NAT", "Network Address Translator"}
-                                     << Row(1);
+    QTest::newRow("meaning changed") << ChosenRow{1, "NAT", "Network Address Translator"} << Row(1);
     QTest::newRow("its row holds another acronym")
             << ChosenRow{6, "NATO", "Another meaning"} << Row(2);
     QTest::newRow("gone, a longer acronym begins with it")
             << ChosenRow{0, "NA", "Not applicable"} << Row(0);
     QTest::newRow("gone, nothing begins with it") << ChosenRow{6, "UNO", "Card game"} << Row();
     QTest::newRow("an accented acronym") << ChosenRow{7, "\u00c9T\u00c9", "summer"} << Row(7);
-    QTest::newRow("an error row's cells")
-            << ChosenRow{4, "ERROR", "Undefined Acronym"} << Row(4);
+    QTest::newRow("an error row's cells") << ChosenRow{4, "ERROR", "Undefined Acronym"} << Row(4);
     QTest::newRow("an empty acronym") << ChosenRow{6, "", "United Nations"} << Row();
     QTest::newRow("a line end") << ChosenRow{1, "NAT\nX", "Network Address Translation"} << Row();
 }

@@ -120,17 +120,21 @@ void SearchServiceTest::asksGloskToShowTheChosenRow_data()
     QTest::addColumn<ChosenRow>("row");
     QTest::addColumn<QString>("searchText");
 
-    QTest::newRow("a row") << "1" << "nat"
-                           << ChosenRow{1, "NATO", "North Atlantic Treaty Organization"}
+    QTest::newRow("a row") << "1"
+                           << "nat" << ChosenRow{1, "NATO", "North Atlantic Treaty Organization"}
                            << QString();
-    QTest::newRow("the first row, without words") << "0" << ""
+    QTest::newRow("the first row, without words") << "0"
+                                                  << ""
                                                   << ChosenRow{0, "NASA",
                                                                "National Aeronautics and Space "
                                                                "Administration"}
                                                   << QString();
-    QTest::newRow("beyond the rows") << "3" << "nat" << ChosenRow{} << "nat";
-    QTest::newRow("no row's number") << "x1" << "nat" << ChosenRow{} << "nat";
-    QTest::newRow("no row, no words") << "-1" << "" << ChosenRow{} << QString();
+    QTest::newRow("beyond the rows") << "3"
+                                     << "nat" << ChosenRow{} << "nat";
+    QTest::newRow("no row's number") << "x1"
+                                     << "nat" << ChosenRow{} << "nat";
+    QTest::newRow("no row, no words") << "-1"
+                                      << "" << ChosenRow{} << QString();
 }
 
 void SearchServiceTest::asksGloskToShowTheChosenRow()

@@ -78,33 +78,35 @@ void DesktopApplicationTest::tellsWhatEachCallAsks_data()
     QTest::addColumn<QVariantList>("what");
 
     const QString megabyte(1 << 20, u'n');
-    QTest::newRow("Activate") << Message([] { return activate(platformData(77)); })
-                              << "activated" << QVariantList{};
+    QTest::newRow("Activate") << Message([] { return activate(platformData(77)); }) << "activated"
+                              << QVariantList{};
     QTest::newRow("Open") << Message([] {
         QDBusMessage message = call(QStringLiteral("Open"));
         message << QStringList{"file:///etc/passwd"} << platformData(77);
         return message;
     }) << "activated" << QVariantList{};
-    QTest::newRow("a row") << Message([] { return showRow({2, "NATO", "North Atlantic"}, 77); })
-                           << "rowChosen" << QVariantList{2, "NATO", "North Atlantic"};
-    QTest::newRow("a row with no cells") << Message([] { return showRow({-9, "", ""}, 77); })
-                                         << "rowChosen" << QVariantList{-9, "", ""};
+    QTest::newRow("a row") << Message([] {
+        return showRow({2, "NATO", "North Atlantic"}, 77);
+    }) << "rowChosen" << QVariantList{2, "NATO", "North Atlantic"};
+    QTest::newRow("a row with no cells") << Message([] {
+        return showRow({-9, "", ""}, 77);
+    }) << "rowChosen" << QVariantList{-9, "", ""};
     QTest::newRow("a search") << Message([] { return search("nat", 77); }) << "searchAsked"
                               << QVariantList{"nat"};
     QTest::newRow("a search of a megabyte") << Message([megabyte] { return search(megabyte, 77); })
                                             << "searchAsked" << QVariantList{megabyte};
-    QTest::newRow("an unknown action") << Message([] { return action("quit", {}); })
-                                       << "activated" << QVariantList{};
+    QTest::newRow("an unknown action")
+            << Message([] { return action("quit", {}); }) << "activated" << QVariantList{};
     QTest::newRow("a row of another type")
             << Message([] { return action(ShowRow, {QString("2")}); }) << "activated"
             << QVariantList{};
     QTest::newRow("a search of another type")
             << Message([] { return action(Search, {42}); }) << "activated" << QVariantList{};
-    QTest::newRow("a search of two texts")
-            << Message([] { return action(Search, {"a", "b"}); }) << "activated"
-            << QVariantList{};
-    QTest::newRow("a search of no text") << Message([] { return action(Search, {}); })
-                                         << "activated" << QVariantList{};
+    QTest::newRow("a search of two texts") << Message([] {
+        return action(Search, {"a", "b"});
+    }) << "activated" << QVariantList{};
+    QTest::newRow("a search of no text")
+            << Message([] { return action(Search, {}); }) << "activated" << QVariantList{};
 }
 
 void DesktopApplicationTest::tellsWhatEachCallAsks()
@@ -140,8 +142,8 @@ void DesktopApplicationTest::readsTheUserTime_data()
 
     const QString id = "desktop-startup-id";
     QTest::newRow("none") << QVariantMap{} << 0u;
-    QTest::newRow("a startup notice's id") << QVariantMap{{id, "glosk-4321-host-_TIME123456"}}
-                                           << 123456u;
+    QTest::newRow("a startup notice's id")
+            << QVariantMap{{id, "glosk-4321-host-_TIME123456"}} << 123456u;
     QTest::newRow("the time alone") << QVariantMap{{id, "_TIME4242"}} << 4242u;
     QTest::newRow("the highest time") << QVariantMap{{id, "_TIME4294967295"}} << 4294967295u;
     QTest::newRow("beyond it") << QVariantMap{{id, "_TIME4294967296"}} << 0u;
