@@ -63,10 +63,22 @@ sys.exit(0 if Gio.DesktopAppInfo.new(sys.argv[1]).launch([], None) else 1)' "$(b
 
 $command >/dev/null 2>&1 &
 wait_until one_window || fail "the desktop entry's command did not show one Glosk window"
+# The X server reports each window it maps to xev, which says that it listens once it reports a
+# property set on the root window.
+maps=$scratch/maps
+xev -root -event substructure -event property >"$maps" &
+xev_pid=$!
+listening() {
+    xprop -root -f GLOSK_TEST 8s -set GLOSK_TEST listening
+    grep -q PropertyNotify "$maps"
+}
+wait_until listening || fail "xev did not listen"
 took=$(milliseconds_of timeout 60 $command) || fail "the second start of $command failed"
 sleep 1
+kill "$xev_pid"
 one_window || fail "the second start left $(windows) windows and $(glosks) Glosks"
-echo "ok: the entry's command, run again, ended after $took ms, one window still"
+! grep -q MapNotify "$maps" || fail "a window flashed up at the second start: $(grep MapNotify "$maps")"
+echo "ok: the entry's command, run again, ended after $took ms with no window shown, one window still"
 
 launch_entry || fail "GIO could not start $(basename "$entry")"
 sleep 1
