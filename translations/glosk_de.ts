@@ -65,6 +65,57 @@
         <source>File %1 has more than %2 lines</source>
         <translation>Die Datei %1 hat mehr als %2 Zeilen</translation>
     </message>
+    <message>
+        <source>No %1 in these folders:</source>
+        <translation>Keine Datei %1 in diesen Ordnern:</translation>
+    </message>
+</context>
+<context>
+    <name>Lookup</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>»%1 --help« gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--exact] TEXT...
+Prints the acronyms of Glosk&apos;s list that begin with each TEXT, with their
+meanings, in the list&apos;s order: the letters a to z in either case, every
+other character as it is. Rows without &quot;;&quot; are left out.
+
+      --exact     print only the acronyms that are the whole TEXT
+      --help      show this help and end
+      --version   show the version and end
+
+To a terminal, each acronym and its meaning are aligned; to a pipe or a
+file, each row is ACRONYM, a tab and MEANING.
+The list is the one Glosk shows when started from the menu.
+Exit status: 0 when a row was printed, 1 when none was, 2 on an error.
+</source>
+        <translation>Aufruf: %1 [--exact] TEXT...
+Gibt die Akronyme der Liste von Glosk aus, die mit einem der TEXTE beginnen,
+mit ihren Bedeutungen, in der Reihenfolge der Liste: die Buchstaben a bis z
+in beliebiger Schreibung, jedes andere Zeichen, wie es ist. Zeilen ohne &quot;;&quot;
+werden ausgelassen.
+
+      --exact     nur die Akronyme ausgeben, die der ganze TEXT sind
+      --help      diese Hilfe zeigen und beenden
+      --version   die Version zeigen und beenden
+
+An ein Terminal werden Akronym und Bedeutung bündig ausgegeben, an eine
+Pipe oder eine Datei jede Zeile als AKRONYM, Tabulator und BEDEUTUNG.
+Die Liste ist die, die Glosk zeigt, wenn es aus dem Menü gestartet wird.
+Rückgabewert: 0, wenn eine Zeile ausgegeben wurde, 1, wenn keine, 2 bei
+einem Fehler.
+</translation>
+    </message>
+    <message>
+        <source>cannot write the rows</source>
+        <translation>die Zeilen können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>no TEXT to look up</source>
+        <translation>kein TEXT zum Nachschlagen</translation>
+    </message>
 </context>
 <context>
     <name>StringGrid</name>
@@ -168,10 +219,6 @@ ___________________________________________________________
     <message>
         <source>How to use this program</source>
         <translation>So bedienen Sie dieses Programm</translation>
-    </message>
-    <message>
-        <source>No %1 in these folders:</source>
-        <translation>Keine Datei %1 in diesen Ordnern:</translation>
     </message>
     <message>
         <source>GLOSK.DAT is missing</source>

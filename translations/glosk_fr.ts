@@ -65,6 +65,58 @@
         <source>File %1 has more than %2 lines</source>
         <translation>Le fichier %1 compte plus de %2 lignes</translation>
     </message>
+    <message>
+        <source>No %1 in these folders:</source>
+        <translation>Aucun fichier %1 dans ces dossiers&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>Lookup</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--exact] TEXT...
+Prints the acronyms of Glosk&apos;s list that begin with each TEXT, with their
+meanings, in the list&apos;s order: the letters a to z in either case, every
+other character as it is. Rows without &quot;;&quot; are left out.
+
+      --exact     print only the acronyms that are the whole TEXT
+      --help      show this help and end
+      --version   show the version and end
+
+To a terminal, each acronym and its meaning are aligned; to a pipe or a
+file, each row is ACRONYM, a tab and MEANING.
+The list is the one Glosk shows when started from the menu.
+Exit status: 0 when a row was printed, 1 when none was, 2 on an error.
+</source>
+        <translation>Utilisation : %1 [--exact] TEXTE...
+Affiche les acronymes de la liste de Glosk qui commencent par chaque TEXTE,
+avec leurs significations, dans l&apos;ordre de la liste : les lettres a à z en
+majuscules ou en minuscules, tout autre caractère tel quel. Les lignes sans
+&quot;;&quot; sont omises.
+
+      --exact     n&apos;afficher que les acronymes qui sont le TEXTE entier
+      --help      afficher cette aide et terminer
+      --version   afficher la version et terminer
+
+Vers un terminal, chaque acronyme et sa signification sont alignés ; vers
+un tube ou un fichier, chaque ligne est ACRONYME, une tabulation et
+SIGNIFICATION.
+La liste est celle que Glosk affiche lorsqu&apos;il est lancé depuis le menu.
+Code de retour : 0 si une ligne a été affichée, 1 si aucune, 2 en cas
+d&apos;erreur.
+</translation>
+    </message>
+    <message>
+        <source>cannot write the rows</source>
+        <translation>impossible d&apos;écrire les lignes</translation>
+    </message>
+    <message>
+        <source>no TEXT to look up</source>
+        <translation>aucun TEXTE à rechercher</translation>
+    </message>
 </context>
 <context>
     <name>StringGrid</name>
@@ -168,10 +220,6 @@ ___________________________________________________________
     <message>
         <source>How to use this program</source>
         <translation>Comment utiliser ce programme</translation>
-    </message>
-    <message>
-        <source>No %1 in these folders:</source>
-        <translation>Aucun fichier %1 dans ces dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>GLOSK.DAT is missing</source>

@@ -17,3 +17,15 @@ QList<AcronymMatch> acronymMatches(const CellTable &cells, const QString &text, 
     }
     return matches;
 }
+
+QList<qsizetype> lookedUpRows(const CellTable &cells, const QString &text, bool wholeOnly)
+{
+    QList<qsizetype> rows;
+    const AcronymSearch search(cells, text);
+    const qsizetype count = cells.count();
+    for (qsizetype row = search.findRow(0, count); row >= 0; row = search.findRow(row + 1, count)) {
+        if (!cells.isErrorRow(row) && (!wholeOnly || search.isWholeAcronym(row)))
+            rows.append(row);
+    }
+    return rows;
+}

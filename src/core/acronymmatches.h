@@ -22,3 +22,8 @@ struct AcronymMatch
 // of answers. Error rows are never given: their "ERROR" is no acronym of the list's. A blank text
 // matches nothing: the desktop asks as soon as a word is begun. At most `most` rows are given.
 QList<AcronymMatch> acronymMatches(const CellTable &cells, const QString &text, qsizetype most);
+
+// The rows a look-up from a terminal prints: those that the text matches by the search box's rule
+// (AcronymSearch), in the list's order, error rows left out; with `wholeOnly`, only those whose
+// acronym is the whole text.
+QList<qsizetype> lookedUpRows(const CellTable &cells, const QString &text, bool wholeOnly);

@@ -71,18 +71,6 @@ void TFormMain::answerTheDesktop(DesktopApplication &desktop)
             });
 }
 
-// The list read, or the folders looked in for one when there is none.
-static QString whereTheListIs(const DataFileLookUp &found)
-{
-    if (found.entry.present)
-        return QDir::toNativeSeparators(found.path);
-    QStringList lines{
-            TFormMain::tr("No %1 in these folders:").arg(QFileInfo(found.path).fileName())};
-    for (const QString &folder : found.folders)
-        lines.append(QDir::toNativeSeparators(folder));
-    return lines.join(u'\n');
-}
-
 void TFormMain::LoadDataFile(const DataFileLookUp &found)
 {
     ui->StatusBar1->setPanelText(1, found.entry.present ? dataFileReport(found.entry.lastWritten)

@@ -10,9 +10,6 @@ public:
     Application(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;
-
-private:
-    void loadTranslations();
 };
 
 // Shows the application's error box for an error's message: a critical box with the application's

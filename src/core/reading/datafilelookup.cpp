@@ -104,3 +104,13 @@ QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale)
     return DataFile::tr("Datafile: ")
            + locale.toString(lastWritten.date(), shortDateFormat(locale));
 }
+
+QString whereTheListIs(const DataFileLookUp &found)
+{
+    if (found.entry.present)
+        return QDir::toNativeSeparators(found.path);
+    QStringList lines{DataFile::tr("No %1 in these folders:").arg(QFileInfo(found.path).fileName())};
+    for (const QString &folder : found.folders)
+        lines.append(QDir::toNativeSeparators(folder));
+    return lines.join(u'\n');
+}

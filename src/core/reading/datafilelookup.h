@@ -46,5 +46,9 @@ struct DataFileLookUp
     QStringList folders;
 };
 
+// The list's path, or the folders looked in for one when there is none, a line each, with the
+// system's delimiters.
+QString whereTheListIs(const DataFileLookUp &found);
+
 // "Datafile: " and the date the file was last written, in the locale's short date format.
 QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale = QLocale::system());

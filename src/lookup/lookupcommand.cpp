@@ -1,0 +1,107 @@
+#include "lookup/lookupcommand.h"
+
+#include "core/acronymmatches.h"
+#include "core/apperror.h"
+#include "core/reading/datafilereader.h"
+#include "core/reading/datafiletexts.h"
+#include "lookup/lookupoutput.h"
+#include "system/consoleoutput.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+class Lookup
+{
+    Q_DECLARE_TR_FUNCTIONS(Lookup)
+};
+} // namespace
+
+static const QString CommandName = QStringLiteral("glosk-lookup");
+
+static void tellError(const QString &message)
+{
+    writeText(StandardStream::Error, CommandName + QStringLiteral(": ") + message + u'\n');
+}
+
+static LookupStatus usageError(const QString &message)
+{
+    tellError(message);
+    writeText(StandardStream::Error,
+              Lookup::tr("Try '%1 --help' for more information.").arg(CommandName) + u'\n');
+    return LookupFailed;
+}
+
+static QString helpText()
+{
+    return Lookup::tr("Usage: %1 [--exact] TEXT...\n"
+                      "Prints the acronyms of Glosk's list that begin with each TEXT, with their\n"
+                      "meanings, in the list's order: the letters a to z in either case, every\n"
+                      "other character as it is. Rows without \";\" are left out.\n"
+                      "\n"
+                      "      --exact     print only the acronyms that are the whole TEXT\n"
+                      "      --help      show this help and end\n"
+                      "      --version   show the version and end\n"
+                      "\n"
+                      "To a terminal, each acronym and its meaning are aligned; to a pipe or a\n"
+                      "file, each row is ACRONYM, a tab and MEANING.\n"
+                      "The list is the one Glosk shows when started from the menu.\n"
+                      "Exit status: 0 when a row was printed, 1 when none was, 2 on an error.\n")
+            .arg(CommandName);
+}
+
+static QString versionText()
+{
+    return QStringLiteral("%1 (Glosk) %2\n%3\n")
+            .arg(CommandName, QStringLiteral(GLOSK_VERSION), QStringLiteral(GLOSK_COPYRIGHT));
+}
+
+// Glosk's list, as the program beside the command reads it.
+static CellTable readList()
+{
+    DataFileReader reader(DataFileReader::forProgram(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("glosk"))));
+    const DataFileLookUp found = reader.lookUp();
+    if (!found.entry.present)
+        throw AppError(DataFile::tr("GLOSK.DAT is missing") + u'\n' + whereTheListIs(found));
+    return CellTable(LineList(reader.wholeText(NeverStop)));
+}
+
+static LookupStatus lookUp(const QStringList &texts, bool wholeOnly)
+{
+    CellTable cells;
+    try {
+        cells = readList();
+    } catch (const AppError &error) {
+        tellError(errorBoxText(error.message()));
+        return LookupFailed;
+    }
+    QList<qsizetype> rows;
+    for (const QString &text : texts)
+        rows += lookedUpRows(cells, text, wholeOnly);
+    if (!writeText(StandardStream::Output,
+                   rowsText(cells, rows, isTerminal(StandardStream::Output)))) {
+        tellError(Lookup::tr("cannot write the rows"));
+        return LookupFailed;
+    }
+    return rows.isEmpty() ? NoRows : RowsPrinted;
+}
+
+LookupStatus runLookup(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption exact(QStringLiteral("exact"));
+    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({exact, help, version});
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help))
+        return writeText(StandardStream::Output, helpText()) ? RowsPrinted : LookupFailed;
+    if (parser.isSet(version))
+        return writeText(StandardStream::Output, versionText()) ? RowsPrinted : LookupFailed;
+    if (parser.positionalArguments().isEmpty())
+        return usageError(Lookup::tr("no TEXT to look up"));
+    return lookUp(parser.positionalArguments(), parser.isSet(exact));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/celltable.h"
+
+#include <QList>
+#include <QString>
+
+// The rows, a line each, as glosk-lookup prints them: for a terminal, each acronym and then its
+// meaning, the meanings aligned after the longest acronym (up to a point, so that one long acronym
+// does not push every meaning off the screen); for anything else, the acronym, a tab and the
+// meaning, for cut, sort and grep.
+QString rowsText(const CellTable &cells, const QList<qsizetype> &rows, bool forTerminal);
