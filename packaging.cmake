@@ -9,9 +9,9 @@
 
 set(GLOSK_PACKAGING ${PROJECT_SOURCE_DIR}/resources/packaging)
 set(GLOSK_GENERATED ${PROJECT_BINARY_DIR}/packaging)
-set_target_properties(glosk PROPERTIES INSTALL_RPATH "")
+set_target_properties(glosk glosk-lookup PROPERTIES INSTALL_RPATH "")
 
-install(TARGETS glosk RUNTIME DESTINATION bin COMPONENT Program)
+install(TARGETS glosk glosk-lookup RUNTIME DESTINATION bin COMPONENT Program)
 install(FILES data/glosk.dat DESTINATION share/glosk COMPONENT Program)
 
 # The desktop entry bears the application's name, as the desktop starts it over the session bus.
@@ -65,20 +65,26 @@ if(UNIX)
     execute_process(COMMAND date -u -R -d "${GLOSK_RELEASE_DATE} 12:00"
         OUTPUT_VARIABLE GLOSK_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
     configure_file(${GLOSK_PACKAGING}/glosk.1.in ${GLOSK_GENERATED}/glosk.1 @ONLY)
+    configure_file(${GLOSK_PACKAGING}/glosk-lookup.1.in ${GLOSK_GENERATED}/glosk-lookup.1 @ONLY)
     configure_file(${GLOSK_PACKAGING}/changelog.in ${GLOSK_GENERATED}/changelog @ONLY)
-    foreach(name glosk.1 changelog)
+    foreach(name glosk.1 glosk-lookup.1 changelog)
         add_custom_command(OUTPUT ${GLOSK_GENERATED}/${name}.gz
             COMMAND gzip -9n -c ${GLOSK_GENERATED}/${name} > ${GLOSK_GENERATED}/${name}.gz
             DEPENDS ${GLOSK_GENERATED}/${name})
     endforeach()
     add_custom_target(glosk_packaging_docs ALL
-        DEPENDS ${GLOSK_GENERATED}/glosk.1.gz ${GLOSK_GENERATED}/changelog.gz)
-    install(FILES ${GLOSK_GENERATED}/glosk.1.gz DESTINATION share/man/man1 COMPONENT Desktop)
+        DEPENDS ${GLOSK_GENERATED}/glosk.1.gz ${GLOSK_GENERATED}/glosk-lookup.1.gz
+            ${GLOSK_GENERATED}/changelog.gz)
+    install(FILES ${GLOSK_GENERATED}/glosk.1.gz ${GLOSK_GENERATED}/glosk-lookup.1.gz
+        DESTINATION share/man/man1 COMPONENT Desktop)
+    # The portable archive's manual pages, for man -l.
+    install(FILES ${GLOSK_GENERATED}/glosk.1 ${GLOSK_GENERATED}/glosk-lookup.1 DESTINATION man
+        COMPONENT Portable EXCLUDE_FROM_ALL)
     install(FILES ${GLOSK_GENERATED}/changelog.gz ${GLOSK_PACKAGING}/copyright
         DESTINATION share/doc/glosk COMPONENT Desktop)
 endif()
 
-install(TARGETS glosk RUNTIME DESTINATION . COMPONENT Portable EXCLUDE_FROM_ALL)
+install(TARGETS glosk glosk-lookup RUNTIME DESTINATION . COMPONENT Portable EXCLUDE_FROM_ALL)
 install(FILES data/glosk.dat DESTINATION sample COMPONENT Portable EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find the meaning of acronyms")

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs the build into a scratch DESTDIR as under /usr and checks the layout: the program alone
-# in bin/, the sample in share/glosk/, a desktop entry and AppStream metadata that validate, the
+# Installs the build into a scratch DESTDIR as under /usr and checks the layout: the program and
+# glosk-lookup alone in bin/, the sample in share/glosk/, a desktop entry and AppStream metadata that validate, the
 # manual page, the files by which the session bus starts Glosk under its one name, and the search
 # service in libexec/glosk/ with the files that the session bus, GNOME Shell and KRunner find it by. The installed program, given the scratch share/ as the system's
 # data folder, reads the sample there.
@@ -13,7 +13,8 @@ at_exit 'stop_program; stop_session; rm -rf "$destdir"'
 DESTDIR="$destdir" cmake --install "$build" --prefix /usr >/dev/null
 usr="$destdir/usr"
 [ -f "$usr/bin/glosk" ] && [ ! -L "$usr/bin/glosk" ] || fail "bin/glosk is not the program itself"
-[ "$(ls "$usr/bin")" = glosk ] || fail "bin/ holds more than the program: $(ls "$usr/bin")"
+[ "$(ls "$usr/bin" | tr '\n' ' ')" = "glosk glosk-lookup " ] ||
+    fail "bin/ holds other than the program and glosk-lookup: $(ls "$usr/bin")"
 # The application's one name, as its AppStream metadata gives it, names its desktop entry, the
 # session bus's service file that starts it, and KRunner's entry.
 app_id=$(sed -n 's|^  <id>\(.*\)</id>$|\1|p' "$usr"/share/metainfo/*.metainfo.xml)
@@ -22,7 +23,7 @@ app_id=$(sed -n 's|^  <id>\(.*\)</id>$|\1|p' "$usr"/share/metainfo/*.metainfo.xm
 provider=$usr/share/gnome-shell/search-providers/$app_id.search-provider.ini
 krunner_entry=$usr/share/krunner/dbusplugins/$app_id.desktop
 for file in share/glosk/glosk.dat share/icons/hicolor/scalable/apps/glosk.svg \
-    share/man/man1/glosk.1.gz share/doc/glosk/copyright share/doc/glosk/changelog.gz \
+    share/man/man1/glosk.1.gz share/man/man1/glosk-lookup.1.gz share/doc/glosk/copyright share/doc/glosk/changelog.gz \
     share/applications/$app_id.desktop libexec/glosk/glosk-search; do
     [ -f "$usr/$file" ] || fail "$file is missing"
 done

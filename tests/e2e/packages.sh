@@ -19,6 +19,7 @@ contents=$(dpkg-deb -c "$deb")
 app_id=$(sed -n 's/^set(GLOSK_APP_ID \(.*\))$/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 for path in ./usr/bin/glosk ./usr/share/glosk/glosk.dat ./usr/share/applications/$app_id.desktop \
     ./usr/share/icons/hicolor/scalable/apps/glosk.svg ./usr/share/man/man1/glosk.1.gz \
+    ./usr/bin/glosk-lookup ./usr/share/man/man1/glosk-lookup.1.gz \
     ./usr/libexec/glosk/glosk-search ./usr/share/dbus-1/services/$app_id.service \
     ./usr/share/gnome-shell/search-providers/$app_id.search-provider.ini \
     ./usr/share/krunner/dbusplugins/$app_id.desktop; do
@@ -39,6 +40,10 @@ dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/glosk >"$out/glosk"
 if objdump -T "$out/glosk" | grep -q Qt_6_PRIVATE_API; then
     fail "the program uses Qt's private interface"
 fi
+# glosk-lookup runs where there is no display or session bus: Qt Core is all of Qt it loads.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/glosk-lookup >"$out/glosk-lookup"
+qt_libraries=$(objdump -p "$out/glosk-lookup" | awk '/NEEDED/ && /Qt/ { print $2 }')
+[ "$qt_libraries" = libQt6Core.so.6 ] || fail "glosk-lookup loads $qt_libraries"
 
 start_session
 dpkg-deb -x "$deb" "$out/root"
@@ -55,6 +60,9 @@ tarball=$(ls "$out"/glosk-*-portable.tar.gz)
 mkdir "$out/unpacked"
 tar -xzf "$tarball" -C "$out/unpacked"
 program=$(ls -d "$out"/unpacked/*/glosk)
+for file in glosk-lookup man/glosk.1 man/glosk-lookup.1; do
+    [ -f "$(dirname "$program")/$file" ] || fail "the portable archive lacks $file"
+done
 XDG_DATA_DIRS=/nonexistent/glosk-tests/system
 mv "$HOME/.local/share/glosk/glosk.dat" "$out/user-list"
 expect_data_file_read "$program" "$(dirname "$program")/sample/glosk.dat"
@@ -62,4 +70,6 @@ mv "$out/user-list" "$HOME/.local/share/glosk/glosk.dat"
 expect_data_file_read "$program" "$HOME/.local/share/glosk/glosk.dat"
 printf 'NASA;National Aeronautics and Space Administration\r\n' >"$(dirname "$program")/glosk.dat"
 expect_data_file_read "$program" "$(dirname "$program")/glosk.dat"
+[ "$("$(dirname "$program")/glosk-lookup" nasa)" = "$(printf 'NASA\tNational Aeronautics and Space Administration')" ] ||
+    fail "the portable archive's glosk-lookup does not read the list its Glosk reads"
 echo "PASS: $(basename "$deb") and $(basename "$tarball")"
