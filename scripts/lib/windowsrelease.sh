@@ -1,8 +1,8 @@
 # Glosk for Windows as it ships: the portable zip and the installer, made from one stage folder of
 # stripped files; sourced by scripts/windows after windows.sh.
 
-# The stage, in release_stage: glosk.exe and the libraries and plugins it loads (as windeployqt
-# lays them out), the sample list in sample\, a readme for Windows users and the licences, every
+# The stage, in release_stage: glosk.exe, glosk-lookup.exe and the libraries and plugins they load
+# (as windeployqt lays them out), the sample list in sample\, a readme for Windows users and the licences, every
 # text with Windows line ends. Debugging symbols are stripped; the build keeps its own files.
 stage_windows_release() {
     local version=$1
@@ -10,7 +10,7 @@ stage_windows_release() {
     release_stage="$windows_build/release/$release_name"
     rm -rf "$windows_build/release"
     mkdir -p "$release_stage/platforms" "$release_stage/styles" "$release_stage/sample"
-    cp "$windows_build/glosk.exe" "$release_stage/"
+    cp "$windows_build/glosk.exe" "$windows_build/glosk-lookup.exe" "$release_stage/"
     copy_runtime "$release_stage" Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
     cp "$windows_qt/plugins/platforms/qwindows.dll" "$release_stage/platforms/"
     cp "$windows_qt/plugins/styles/qwindowsvistastyle.dll" "$release_stage/styles/"

@@ -1,6 +1,5 @@
 #include "lookup/lookupcommand.h"
 
-#include "core/acronymmatches.h"
 #include "core/apperror.h"
 #include "core/reading/datafilereader.h"
 #include "core/reading/datafiletexts.h"
@@ -57,31 +56,28 @@ static QString versionText()
             .arg(CommandName, QStringLiteral(GLOSK_VERSION), QStringLiteral(GLOSK_COPYRIGHT));
 }
 
-// Glosk's list, as the program beside the command reads it.
-static CellTable readList()
+// For each text, its rows of Glosk's list, as the program beside the command reads the list.
+static QList<QList<FoundRow>> findRows(const QStringList &texts, bool wholeOnly)
 {
     DataFileReader reader(DataFileReader::forProgram(
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("glosk"))));
     const DataFileLookUp found = reader.lookUp();
     if (!found.entry.present)
         throw AppError(DataFile::tr("GLOSK.DAT is missing") + u'\n' + whereTheListIs(found));
-    return CellTable(LineList(reader.wholeText(NeverStop)));
+    return reader.findRows(texts, wholeOnly);
 }
 
 static LookupStatus lookUp(const QStringList &texts, bool wholeOnly)
 {
-    CellTable cells;
+    QList<FoundRow> rows;
     try {
-        cells = readList();
+        for (const QList<FoundRow> &textRows : findRows(texts, wholeOnly))
+            rows += textRows;
     } catch (const AppError &error) {
         tellError(errorBoxText(error.message()));
         return LookupFailed;
     }
-    QList<qsizetype> rows;
-    for (const QString &text : texts)
-        rows += lookedUpRows(cells, text, wholeOnly);
-    if (!writeText(StandardStream::Output,
-                   rowsText(cells, rows, isTerminal(StandardStream::Output)))) {
+    if (!writeText(StandardStream::Output, rowsText(rows, isTerminal(StandardStream::Output)))) {
         tellError(Lookup::tr("cannot write the rows"));
         return LookupFailed;
     }

@@ -6,22 +6,21 @@
 static constexpr qsizetype MostAcronymWidth = 24;
 static const QString ColumnGap = QStringLiteral("  ");
 
-static qsizetype acronymWidth(const CellTable &cells, const QList<qsizetype> &rows)
+static qsizetype acronymWidth(const QList<FoundRow> &rows)
 {
     qsizetype widest = 0;
-    for (const qsizetype row : rows)
-        widest = std::max(widest, cells.acronym(row).size());
+    for (const FoundRow &row : rows)
+        widest = std::max(widest, row.acronym.size());
     return std::min(widest, MostAcronymWidth);
 }
 
-QString rowsText(const CellTable &cells, const QList<qsizetype> &rows, bool forTerminal)
+QString rowsText(const QList<FoundRow> &rows, bool forTerminal)
 {
-    const qsizetype width = forTerminal ? acronymWidth(cells, rows) : 0;
+    const qsizetype width = forTerminal ? acronymWidth(rows) : 0;
     QString text;
-    for (const qsizetype row : rows) {
-        const QString acronym = cells.acronym(row);
-        text += forTerminal ? acronym.leftJustified(width) + ColumnGap : acronym + u'\t';
-        text += cells.meaning(row) + u'\n';
+    for (const FoundRow &row : rows) {
+        text += forTerminal ? row.acronym.leftJustified(width) + ColumnGap : row.acronym + u'\t';
+        text += row.meaning + u'\n';
     }
     return text;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/celltable.h"
+#include "core/reading/listlookup.h"
 
 #include <QList>
 #include <QString>
@@ -9,4 +9,4 @@
 // meaning, the meanings aligned after the longest acronym (up to a point, so that one long acronym
 // does not push every meaning off the screen); for anything else, the acronym, a tab and the
 // meaning, for cut, sort and grep.
-QString rowsText(const CellTable &cells, const QList<qsizetype> &rows, bool forTerminal);
+QString rowsText(const QList<FoundRow> &rows, bool forTerminal);

@@ -92,12 +92,12 @@ void GloskLookupTest::printsTheRowsEachTextBegins_data()
     const QByteArray nativeNat = "NAT\tNative Address Table\n";
     QTest::newRow("a prefix") << QStringList{"nat"} << nat + nato + nativeNat << 0;
     QTest::newRow("exact") << QStringList{"--exact", "nat"} << nat + nativeNat << 0;
-    QTest::newRow("exact, after the text") << QStringList{"nat", "--exact"} << nat + nativeNat
-                                           << 0;
+    QTest::newRow("exact, after the text") << QStringList{"nat", "--exact"} << nat + nativeNat << 0;
     QTest::newRow("exact, none") << QStringList{"--exact", "na"} << QByteArray() << 1;
     QTest::newRow("several texts, each in turn")
             << QStringList{"un", "nato", "nas"}
-            << nato + "NASA\tNational Aeronautics and Space Administration\n" << 0;
+            << nato + "NASA\tNational Aeronautics and Space Administration\n"
+            << 0;
     QTest::newRow("a to z in either case") << QStringList{"NaTo"} << nato << 0;
     QTest::newRow("accented letters as capitals")
             << QStringList{"\u00e9t"} << QByteArray("\xc3\x89T\xc3\x89\tsummer\n") << 0;
@@ -109,8 +109,7 @@ void GloskLookupTest::printsTheRowsEachTextBegins_data()
     QTest::newRow("a text holding a separator") << QStringList{"nat;net"} << QByteArray() << 1;
     QTest::newRow("a text holding a line end") << QStringList{"nat\nx"} << QByteArray() << 1;
     QTest::newRow("the longest text Linux passes on")
-            << QStringList{QString(128 * 1024 - 1, u'n')} << QByteArray()
-                                          << 1;
+            << QStringList{QString(128 * 1024 - 1, u'n')} << QByteArray() << 1;
     QTest::newRow("a text after --") << QStringList{"--", "--exact"} << QByteArray() << 1;
 }
 
@@ -143,11 +142,10 @@ void GloskLookupTest::alignsTheMeaningsInATerminal()
         shown.append(bytes, read);
     ::close(terminal);
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(shown,
-             "NAT   Network Address Translation\r\n"
-             "nato  North Atlantic Treaty Organization\r\n"
-             "NAT   Native Address Table\r\n"
-             "A     B;C\r\n");
+    QCOMPARE(shown, "NAT   Network Address Translation\r\n"
+                    "nato  North Atlantic Treaty Organization\r\n"
+                    "NAT   Native Address Table\r\n"
+                    "A     B;C\r\n");
 }
 
 void GloskLookupTest::answersAsGnuToolsDo_data()
@@ -158,10 +156,10 @@ void GloskLookupTest::answersAsGnuToolsDo_data()
     QTest::addColumn<int>("status");
 
     QTest::newRow("--help") << QStringList{"--help"}
-                            << QByteArray("Usage: glosk-lookup [--exact] TEXT...\n")
-                            << QByteArray() << 0;
-    QTest::newRow("--version") << QStringList{"--version"}
-                               << QByteArray("glosk-lookup (Glosk) 1.") << QByteArray() << 0;
+                            << QByteArray("Usage: glosk-lookup [--exact] TEXT...\n") << QByteArray()
+                            << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << QByteArray("glosk-lookup (Glosk) 1.")
+                               << QByteArray() << 0;
     QTest::newRow("no text") << QStringList{} << QByteArray()
                              << QByteArray("glosk-lookup: no TEXT to look up\n"
                                            "Try 'glosk-lookup --help' for more information.\n")
@@ -205,7 +203,8 @@ void GloskLookupTest::saysWhyTheListCannotBeRead()
     QVERIFY(QFile::setPermissions(list, {}));
     QProcess process;
     if (geteuid() == 0)
-        process.start("setpriv", {"--bounding-set=-dac_override,-dac_read_search", m_program, "nat"});
+        process.start("setpriv",
+                      {"--bounding-set=-dac_override,-dac_read_search", m_program, "nat"});
     else
         process.start(m_program, {"nat"});
     QVERIFY(process.waitForFinished(-1));
@@ -234,9 +233,9 @@ void GloskLookupTest::refusesAListOverTheLineLimit()
     const Outcome over = run({"nat"});
     QCOMPARE(over.status, 2);
     QCOMPARE(over.output, QByteArray());
-    QCOMPARE(over.errors, "glosk-lookup: File " + QFile::encodeName(m_folder->filePath(u"glosk.dat"_s))
-                                  + " has more than " + QByteArray::number(GridLineLimit)
-                                  + " lines.\n");
+    QCOMPARE(over.errors,
+             "glosk-lookup: File " + QFile::encodeName(m_folder->filePath(u"glosk.dat"_s))
+                     + " has more than " + QByteArray::number(GridLineLimit) + " lines.\n");
     writeList(QByteArray(GridLineLimit, '\n'));
     QCOMPARE(run({"nat"}).status, 1);
 }

@@ -4,7 +4,9 @@
 # the window captioned "Glosk", the data file's date in the Windows locale's short date format,
 # a search, the Info and Help dialogs, the website handed to the desktop, a data file found in
 # other capitals, the user's own list before the sample, and a missing one. Before that, that
-# glosk.exe carries its icon, version and manifest. Pictures of the main window and of Help go to
+# glosk.exe carries its icon, version and manifest, and that glosk-lookup.exe prints the meanings
+# of the sample's rows, and those of a list of accented letters in a console whatever its code
+# page, in English and in German. Pictures of the main window and of Help go to
 # OUTPUT-FOLDER.
 #
 #   checks.sh ZIP WEBSITE OUTPUT-FOLDER
@@ -37,6 +39,34 @@ stand_in_for_xdg_open "$scratch" "$opened"
 
 start_session
 prepare_wine_prefix
+
+# glosk-lookup.exe to a pipe: the sample's row, as the Windows C library ends a line. In a console
+# (Wine's, on a terminal of the test's own): a list's accented letters and the euro sign whatever
+# the console's code page; the code page itself would show their UTF-8 bytes as other letters.
+lookup() {
+    local lang=$1
+    shift
+    LANG=$lang wine "$@" 2>&1 | tr -d '\r'
+}
+for lang in en_US.UTF-8 de_DE.UTF-8; do
+    printed=$(lookup "$lang" "$folder/glosk-lookup.exe" NAT | head -n 1)
+    [ "$printed" = "$(row_of NAT "$folder/sample/glosk.dat")" ] ||
+        fail "under LANG=$lang glosk-lookup.exe NAT printed \"$printed\""
+done
+accented=$scratch/accented
+cp -r "$folder" "$accented"
+printf 'NAT;Network Address Translation\r\n\303\211T\303\211;\303\251t\303\251 \342\202\254\r\n' \
+    >"$accented/glosk.dat"
+text=$(printf '\303\251t')
+for page in 437 850 1252; do
+    shown=$(cd "$accented" &&
+        script -qc "wine cmd /c 'chcp $page >nul & glosk-lookup.exe $text'" /dev/null </dev/null |
+        tr -d '\r' | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g')
+    [ "$shown" = "$(printf '\303\211T\303\211  \303\251t\303\251 \342\202\254')" ] ||
+        fail "in a console of code page $page glosk-lookup.exe showed \"$shown\""
+done
+echo "ok: glosk-lookup.exe NAT prints the sample's row, in English and in German, and accented" \
+    "meanings show right in consoles of code pages 437, 850 and 1252"
 
 # The search, found in the sample list; the dialogs; the link.
 start_glosk "$folder"

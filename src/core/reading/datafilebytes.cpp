@@ -43,8 +43,7 @@ static AppError keptChanging(const ReadOnlyFile &file)
     return fileError(DataFile::tr("File %1 kept changing while it was read"), file.path());
 }
 
-// Reads until `bytes` bytes are read or the file ends; returns how many were read.
-static qint64 readFully(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes)
+qint64 readFully(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes)
 {
     qint64 filled = 0;
     while (filled < bytes) {

@@ -24,6 +24,10 @@ struct ReadSteps
 CountedText readDataFile(const ReadOnlyFile &file, const StopFlag &stop = NeverStop,
                          const ReadSteps &steps = {});
 
+// Reads until `bytes` bytes are read or the file ends; returns how many were read. Raises AppError
+// when reading fails.
+qint64 readFully(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes);
+
 // The file's first lines that end within its first `bytes` bytes, line ends included, or the whole
 // file when it is no longer, and which of the two.
 struct DataFileStart

@@ -109,7 +109,8 @@ QString whereTheListIs(const DataFileLookUp &found)
 {
     if (found.entry.present)
         return QDir::toNativeSeparators(found.path);
-    QStringList lines{DataFile::tr("No %1 in these folders:").arg(QFileInfo(found.path).fileName())};
+    QStringList lines{
+            DataFile::tr("No %1 in these folders:").arg(QFileInfo(found.path).fileName())};
     for (const QString &folder : found.folders)
         lines.append(QDir::toNativeSeparators(folder));
     return lines.join(u'\n');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reading/listlookup.h"
 #include "core/reading/listreader.h"
 #include "system/readonlyfile.h"
 
@@ -27,6 +28,10 @@ public:
     DataFileLookUp lookUp() override;
     FirstLines firstLines() override;
     CountedText wholeText(const StopFlag &stop) override;
+
+    // For each text, the rows of the file the look-up opened that lookedUpRows() gives for it,
+    // read as a look-up from a terminal reads them (see lookUpInFile()).
+    QList<QList<FoundRow>> findRows(const QStringList &texts, bool wholeOnly) const;
 
     // The version of the file the look-up opened; nothing when it opened none.
     std::optional<ReadOnlyFile::Version> version() const;

@@ -71,6 +71,12 @@ inline std::uint64_t lineStartsOf(const LineBytes &block, char byteBefore)
     return afterLineFeed | (afterReturn & ~block.lineFeeds);
 }
 
+// The bits of the bytes of a block that lie before `count`.
+inline std::uint64_t bitsBelow(std::int64_t count)
+{
+    return count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+}
+
 // A to z as capitals, every other byte as it is.
 constexpr char capital(char c)
 {

@@ -14,12 +14,6 @@ constexpr qsizetype BlockBytes = 64;
 // A split looks at its stop every so many bytes of each part.
 constexpr qsizetype StopCheckBytes = 1 << 20;
 
-// The bits of the bytes of a block that lie before `count`.
-std::uint64_t bitsBelow(qsizetype count)
-{
-    return count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
-}
-
 [[gnu::always_inline]] inline LineBytes lineBytesAt(const char *text, qsizetype at, qsizetype end)
 {
     const qsizetype count = std::min(BlockBytes, end - at);
