@@ -30,6 +30,7 @@ default_folder="$(wine_folder LOCALAPPDATA)/Programs/Glosk"
 installed=$default_folder
 shortcut="$(wine_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Glosk.lnk"
 [ -f "$installed/glosk.exe" ] || fail "the installer put no glosk.exe in $installed"
+[ -f "$installed/glosk-lookup.exe" ] || fail "the installer put no glosk-lookup.exe in $installed"
 [ -f "$shortcut" ] || fail "the installer made no Start menu shortcut"
 wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | grep -q Glosk ||
     fail "the installer made no uninstall entry under $uninstall_key"
