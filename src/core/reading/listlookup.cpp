@@ -55,10 +55,18 @@ std::uint64_t bytesOf64(const char *block, char wanted)
 #endif
 }
 
-// The bytes of a block of 64 that start a line and are one of `firsts`, given the byte before the
-// block; none of `firsts` is a line end. The block is read once, 16 bytes at a time where the
-// processor can (SSE2).
-std::uint64_t linesStartingWith(const char *block, char before, const std::vector<char> &firsts)
+// What a block of 64 bytes that needs no count of its lines holds: whether it is plain text (no
+// zero and no byte above 127), and then which of its bytes start a line and are one of `firsts`,
+// given the byte before the block (none of `firsts` is a line end). The block is read once, 16
+// bytes at a time where the processor can (SSE2), each kind of byte gathered before it is masked:
+// the bytes of most lists are plain text, and few of their lines may match.
+struct PlainBlock
+{
+    bool plain = false;
+    std::uint64_t mayMatch = 0;
+};
+
+PlainBlock plainBlockOf(const char *block, char before, const std::vector<char> &firsts)
 {
     std::uint64_t lineEnds = 0;
     std::uint64_t found = 0;
@@ -67,43 +75,40 @@ std::uint64_t linesStartingWith(const char *block, char before, const std::vecto
                               _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16)),
                               _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 32)),
                               _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 48))};
-    const auto maskOf = [&](__m128i wanted) {
-        return maskOf16(_mm_cmpeq_epi8(bytes[0], wanted), 0)
-               | maskOf16(_mm_cmpeq_epi8(bytes[1], wanted), 16)
-               | maskOf16(_mm_cmpeq_epi8(bytes[2], wanted), 32)
-               | maskOf16(_mm_cmpeq_epi8(bytes[3], wanted), 48);
+    const auto maskOf = [&](auto kind) {
+        return maskOf16(kind(bytes[0]), 0) | maskOf16(kind(bytes[1]), 16)
+               | maskOf16(kind(bytes[2]), 32) | maskOf16(kind(bytes[3]), 48);
     };
-    lineEnds = maskOf(_mm_set1_epi8('\n')) | maskOf(_mm_set1_epi8('\r'));
-    for (const char first : firsts)
-        found |= maskOf(_mm_set1_epi8(first));
+    const auto zeroOrAbove127
+            = [](__m128i b) { return _mm_or_si128(b, _mm_cmpeq_epi8(b, _mm_setzero_si128())); };
+    if (_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(zeroOrAbove127(bytes[0]), zeroOrAbove127(bytes[1])),
+                             _mm_or_si128(zeroOrAbove127(bytes[2]), zeroOrAbove127(bytes[3]))))
+        != 0)
+        return {};
+    lineEnds = maskOf([](__m128i b) {
+        return _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('\n')),
+                            _mm_cmpeq_epi8(b, _mm_set1_epi8('\r')));
+    });
+    found = maskOf([&](__m128i b) {
+        __m128i first = _mm_setzero_si128();
+        for (const char wanted : firsts)
+            first = _mm_or_si128(first, _mm_cmpeq_epi8(b, _mm_set1_epi8(wanted)));
+        return first;
+    });
 #else
+    const LineBytes bytes = lineBytesOf(block, int(ScanBlockBytes));
+    if ((bytes.zeros | bytes.above127) != 0)
+        return {};
+    lineEnds = bytes.lineFeeds | bytes.carriageReturns;
     for (qint64 i = 0; i < ScanBlockBytes; ++i) {
-        const std::uint64_t bit = std::uint64_t(1) << i;
-        lineEnds |= block[i] == '\n' || block[i] == '\r' ? bit : 0;
-        found |= std::find(firsts.begin(), firsts.end(), block[i]) != firsts.end() ? bit : 0;
+        if (std::find(firsts.begin(), firsts.end(), block[i]) != firsts.end())
+            found |= std::uint64_t(1) << i;
     }
 #endif
     const std::uint64_t afterLineEnd
             = lineEnds << 1 | std::uint64_t(before == '\n' || before == '\r');
-    return afterLineEnd & found;
-}
-
-// Whether the 64 bytes hold a zero or a byte above 127, looked at all at once where the processor
-// can (SSE2): the bytes of most lists hold neither.
-bool holdsZeroOrAbove127(const char *block)
-{
-#if defined(__SSE2__) || defined(_M_X64)
-    __m128i either = _mm_setzero_si128();
-    for (int at = 0; at < ScanBlockBytes; at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + at));
-        either = _mm_or_si128(either,
-                              _mm_or_si128(bytes, _mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
-    }
-    return _mm_movemask_epi8(either) != 0;
-#else
-    const LineBytes bytes = lineBytesOf(block, ScanBlockBytes);
-    return (bytes.zeros | bytes.above127) != 0;
-#endif
+    return {true, afterLineEnd & found};
 }
 
 // The search keys of the texts in each encoding the text may turn out to have (see searchKey()):
@@ -234,11 +239,7 @@ private:
         bool above127 = false;
         for (qint64 at = start; at < end && m_scan.firstZero < 0; at += ScanBlockBytes) {
             const qint64 count = std::min(ScanBlockBytes, chunk.end - at);
-            const bool plain = !m_countLines && count == ScanBlockBytes
-                               && !holdsZeroOrAbove127(chunk.at(at));
-            if (plain)
-                notePlainBlock(chunk, at);
-            else
+            if (m_countLines || count < ScanBlockBytes || !notePlainBlock(chunk, at))
                 above127 = scanBlock(chunk, at, count) || above127;
         }
         if (above127 && m_scan.validUtf8)
@@ -255,17 +256,18 @@ private:
         }
     }
 
-    // A block of 64 bytes that holds no zero and none above 127, whose lines need no count: only
-    // the lines that start with a key's first byte are looked at.
-    void notePlainBlock(const Chunk &chunk, qint64 at)
+    // A block of 64 bytes whose lines need no count, when it is plain text (see plainBlockOf()):
+    // only the lines that start with a key's first byte are looked at. Returns whether it was.
+    bool notePlainBlock(const Chunk &chunk, qint64 at)
     {
         const char before = at > chunk.start ? *chunk.at(at - 1) : chunk.before;
-        for (std::uint64_t first = linesStartingWith(chunk.at(at), before, m_keys.firstBytes);
-             first != 0; first &= first - 1) {
+        const PlainBlock block = plainBlockOf(chunk.at(at), before, m_keys.firstBytes);
+        for (std::uint64_t first = block.mayMatch; first != 0; first &= first - 1) {
             const qint64 line = at + std::countr_zero(first);
             if (m_keys.mayMatch(chunk.at(line), chunk.readEnd - line))
                 m_scan.mayMatch.push_back(line);
         }
+        return block.plain;
     }
 
     // Returns whether the block holds a byte above 127 of the text.
