@@ -11,9 +11,6 @@
 #include <new>
 #include <vector>
 
-// A file that changes under each of these reads is one that keeps changing.
-static constexpr int ReadAttempts = 3;
-
 template<typename... Arguments>
 static ByteBlock blockFor(const QString &path, Arguments... arguments)
 {
@@ -24,13 +21,13 @@ static ByteBlock blockFor(const QString &path, Arguments... arguments)
     }
 }
 
-static void checkOpen(const ReadOnlyFile &file)
+void checkOpen(const ReadOnlyFile &file)
 {
     if (file.state() != ReadOnlyFile::State::Open)
         throw fileError(DataFile::tr("Cannot open file %1"), file.path());
 }
 
-static ReadOnlyFile::Version versionOf(const ReadOnlyFile &file)
+ReadOnlyFile::Version versionOf(const ReadOnlyFile &file)
 {
     const std::optional<ReadOnlyFile::Version> version = file.version();
     if (!version)
@@ -38,9 +35,16 @@ static ReadOnlyFile::Version versionOf(const ReadOnlyFile &file)
     return *version;
 }
 
-static AppError keptChanging(const ReadOnlyFile &file)
+AppError keptChanging(const ReadOnlyFile &file)
 {
     return fileError(DataFile::tr("File %1 kept changing while it was read"), file.path());
+}
+
+AppError tooManyLines(const ReadOnlyFile &file, qsizetype lineLimit)
+{
+    return fileError(
+            DataFile::tr("File %1 has more than %2 lines").arg(u"%1", QString::number(lineLimit)),
+            file.path());
 }
 
 qint64 readFully(const ReadOnlyFile &file, qint64 offset, char *into, qint64 bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/apperror.h"
 #include "core/reading/linelist.h"
 #include "core/reading/stopflag.h"
 #include "system/byteblock.h"
@@ -23,6 +24,18 @@ struct ReadSteps
 // empty.
 CountedText readDataFile(const ReadOnlyFile &file, const StopFlag &stop = NeverStop,
                          const ReadSteps &steps = {});
+
+// A file that changes under each of these reads is one that keeps changing.
+inline constexpr int ReadAttempts = 3;
+
+// Raises AppError when the file is not open.
+void checkOpen(const ReadOnlyFile &file);
+// The open file's version now; raises AppError when the system cannot tell it.
+ReadOnlyFile::Version versionOf(const ReadOnlyFile &file);
+// The errors of a file that changed under each of a few reads, and of a list of more lines than
+// the limit.
+AppError keptChanging(const ReadOnlyFile &file);
+AppError tooManyLines(const ReadOnlyFile &file, qsizetype lineLimit);
 
 // Reads until `bytes` bytes are read or the file ends; returns how many were read. Raises AppError
 // when reading fails.

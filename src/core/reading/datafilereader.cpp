@@ -66,9 +66,7 @@ CountedText DataFileReader::wholeText(const StopFlag &stop)
     reading.parts = parallelParts();
     CountedText counted = readDataFile(m_file, stop, reading);
     if (counted.lineCount() > m_settings.lineLimit)
-        throw fileError(DataFile::tr("File %1 has more than %2 lines")
-                                .arg(u"%1", QString::number(m_settings.lineLimit)),
-                        m_file.path());
+        throw tooManyLines(m_file, m_settings.lineLimit);
     return counted;
 }
 

@@ -20,8 +20,6 @@ namespace {
 constexpr qint64 ChunkBytes = 256 * 1024;
 // A part is never smaller: a thread of its own costs more than a smaller part saves.
 constexpr qint64 MinPartBytes = 1 << 20;
-// A file that changes under each of these reads is one that keeps changing.
-constexpr int ScanAttempts = 3;
 // A UTF-8 character is at most this long.
 constexpr qint64 LongestCharacter = 4;
 constexpr qint64 ScanBlockBytes = 64;
@@ -438,9 +436,7 @@ QList<QList<FoundRow>> lookUpInUtf16(const ReadOnlyFile &file, const QStringList
 {
     CountedText counted = readDataFile(file);
     if (counted.lineCount() > lineLimit)
-        throw fileError(DataFile::tr("File %1 has more than %2 lines")
-                                .arg(u"%1", QString::number(lineLimit)),
-                        file.path());
+        throw tooManyLines(file, lineLimit);
     const CellTable cells{LineList(std::move(counted))};
     QList<QList<FoundRow>> rows;
     for (const QString &text : texts) {
@@ -450,16 +446,6 @@ QList<QList<FoundRow>> lookUpInUtf16(const ReadOnlyFile &file, const QStringList
         rows.append(found);
     }
     return rows;
-}
-
-std::optional<ReadOnlyFile::Version> checkedVersion(const ReadOnlyFile &file)
-{
-    if (file.state() != ReadOnlyFile::State::Open)
-        throw fileError(DataFile::tr("Cannot open file %1"), file.path());
-    const std::optional<ReadOnlyFile::Version> version = file.version();
-    if (!version)
-        throw fileError(DataFile::tr("Cannot read file %1"), file.path());
-    return version;
 }
 
 bool isUtf16(const ReadOnlyFile &file)
@@ -482,23 +468,21 @@ bool mayHaveMoreLines(qint64 size, qsizetype lineLimit)
 QList<QList<FoundRow>> lookUpInFile(const ReadOnlyFile &file, const QStringList &texts,
                                     bool wholeOnly, qsizetype lineLimit)
 {
-    checkedVersion(file);
+    checkOpen(file);
     if (isUtf16(file))
         return lookUpInUtf16(file, texts, wholeOnly, lineLimit);
     const Keys keys(texts);
-    for (int attempt = 0; attempt < ScanAttempts; ++attempt) {
-        const ReadOnlyFile::Version before = *checkedVersion(file);
+    for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
+        const ReadOnlyFile::Version before = versionOf(file);
         FileScan scan = scanFile(file, keys, before.size, mayHaveMoreLines(before.size, lineLimit));
         if (scan.cutShort)
             continue;
         if (scan.lineCount > lineLimit)
-            throw fileError(DataFile::tr("File %1 has more than %2 lines")
-                                    .arg(u"%1", QString::number(lineLimit)),
-                            file.path());
+            throw tooManyLines(file, lineLimit);
         keepTheTextsLines(scan, file);
         QList<QList<FoundRow>> rows = rowsOf(scan, file, keys, texts.size(), wholeOnly);
-        if (*checkedVersion(file) == before)
+        if (versionOf(file) == before)
             return rows;
     }
-    throw fileError(DataFile::tr("File %1 kept changing while it was read"), file.path());
+    throw keptChanging(file);
 }
