@@ -74,7 +74,7 @@
     <name>Lookup</name>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d&apos;informations.</translation>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>Usage: %1 [--exact] TEXT...
@@ -91,9 +91,9 @@ file, each row is ACRONYM, a tab and MEANING.
 The list is the one Glosk shows when started from the menu.
 Exit status: 0 when a row was printed, 1 when none was, 2 on an error.
 </source>
-        <translation>Utilisation : %1 [--exact] TEXTE...
+        <translation>Utilisation&#xa0;: %1 [--exact] TEXTE...
 Affiche les acronymes de la liste de Glosk qui commencent par chaque TEXTE,
-avec leurs significations, dans l&apos;ordre de la liste : les lettres a à z en
+avec leurs significations, dans l&apos;ordre de la liste&#xa0;: les lettres a à z en
 majuscules ou en minuscules, tout autre caractère tel quel. Les lignes sans
 &quot;;&quot; sont omises.
 
@@ -101,11 +101,11 @@ majuscules ou en minuscules, tout autre caractère tel quel. Les lignes sans
       --help      afficher cette aide et terminer
       --version   afficher la version et terminer
 
-Vers un terminal, chaque acronyme et sa signification sont alignés ; vers
+Vers un terminal, chaque acronyme et sa signification sont alignés&#xa0;; vers
 un tube ou un fichier, chaque ligne est ACRONYME, une tabulation et
 SIGNIFICATION.
 La liste est celle que Glosk affiche lorsqu&apos;il est lancé depuis le menu.
-Code de retour : 0 si une ligne a été affichée, 1 si aucune, 2 en cas
+Code de retour&#xa0;: 0 si une ligne a été affichée, 1 si aucune, 2 en cas
 d&apos;erreur.
 </translation>
     </message>
