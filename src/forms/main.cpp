@@ -1,5 +1,6 @@
 #include "forms/main.h"
 
+#include "core/reading/datafilebytes.h"
 #include "core/reading/listloading.h"
 #include "forms/about.h"
 #include "forms/icons.h"
@@ -44,10 +45,19 @@ void TFormMain::FormCreate(ListLoading &loading)
     connect(&loading, &ListLoading::linesCounted, lookup, &AcronymLookup::expectRows);
     connect(&loading, &ListLoading::allRowsRead, lookup,
             [lookup](const CellTable &rows) { lookup->FillGrid(rows, true); });
-    connect(&loading, &ListLoading::failed, lookup, [lookup](const QString &message) {
+    const auto fail = [lookup](const QString &message) {
         lookup->SG->clear();
         showErrorBox(message);
         lookup->endLoading();
+    };
+    connect(&loading, &ListLoading::failed, lookup, fail);
+    // Rows the grid has no memory for end the loading as a list there is no memory for does.
+    auto listPath = std::make_shared<QString>();
+    connect(&loading, &ListLoading::lookedUp, this,
+            [listPath](const DataFileLookUp &found) { *listPath = found.path; });
+    connect(lookup->SG, &StringGrid::rowsRefused, &loading, [&loading, listPath, fail] {
+        loading.stop();
+        fail(notEnoughMemory(*listPath).message());
     });
     connect(new FirstExposure(*this), &FirstExposure::exposed, &loading, &ListLoading::windowShown);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loading,

@@ -14,6 +14,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cstdlib>
 
 // The selection keeps the highlight colours while another control has the focus.
 static QPalette withActiveHighlight(QPalette palette)
@@ -77,14 +78,15 @@ void StringGrid::setCells(CellTable cells)
 
 void StringGrid::expectRows(int count)
 {
-    showCells(cells(), std::min(count, RowsShownAtOnce));
-    setAddingRows(true);
+    if (showCells(cells(), std::min(count, RowsShownAtOnce)))
+        setAddingRows(true);
 }
 
 void StringGrid::setCellsInSteps(CellTable cells)
 {
     m_rowsToAdd = int(std::max<qsizetype>(cells.count(), 1));
-    showCells(std::move(cells), std::min(m_rowsToAdd, RowsShownAtOnce));
+    if (!showCells(std::move(cells), std::min(m_rowsToAdd, RowsShownAtOnce)))
+        return;
     if (rowCount() < m_rowsToAdd)
         setAddingRows(true);
     QTimer::singleShot(0, this, &StringGrid::addRows);
@@ -94,7 +96,10 @@ void StringGrid::addRows()
 {
     if (m_rowsToAdd == 0)
         return;
-    m_model->setRowCount(std::min(m_rowsToAdd, rowCount() + RowsAddedAtOnce));
+    const int rows = std::min(m_rowsToAdd, rowCount() + RowsAddedAtOnce);
+    if (!takeRoomFor(rows))
+        return;
+    m_model->setRowCount(rows);
     if (rowCount() < m_rowsToAdd) {
         QTimer::singleShot(0, this, &StringGrid::addRows);
         return;
@@ -125,11 +130,38 @@ void StringGrid::clear()
     showCells({}, StringGridModel::NewRowCount);
 }
 
-// Row 0 is selected, as in a new grid.
-void StringGrid::showCells(CellTable cells, int rowCount)
+// The view keeps about 17 bytes a row for its rows' heights and places (Qt 6.4, measured with the
+// process's address space limited), and Qt does not check that it can have them: room for about
+// twice as many is asked of the system first, and given back at once. The room is asked for
+// through a volatile pointer, so that the compiler keeps the asking.
+static constexpr size_t ViewBytesPerRow = 32;
+
+static bool viewHasRoomFor(int rows)
 {
+    void *volatile room = std::malloc(size_t(rows) * ViewBytesPerRow);
+    const bool had = room != nullptr;
+    std::free(room);
+    return had;
+}
+
+// Rows beyond those shown go to the view only when it has room for them (see viewHasRoomFor()).
+bool StringGrid::takeRoomFor(int rows)
+{
+    if (rows <= rowCount() || viewHasRoomFor(rows))
+        return true;
+    stopAddingRows();
+    emit rowsRefused();
+    return false;
+}
+
+// Row 0 is selected, as in a new grid. Returns whether the rows are shown.
+bool StringGrid::showCells(CellTable cells, int rowCount)
+{
+    if (!takeRoomFor(rowCount))
+        return false;
     m_model->setCells(std::move(cells), rowCount);
     setCurrentIndex(m_model->index(0, 0));
+    return true;
 }
 
 int StringGrid::selectedRow() const

@@ -60,6 +60,9 @@ public:
 
 signals:
     void allRowsShown();
+    // Rows could not be shown: the view would not have had the memory it keeps for them. The grid
+    // shows what it showed, and adds no more rows.
+    void rowsRefused();
 
 protected:
     bool event(QEvent *event) override;
@@ -75,8 +78,9 @@ protected:
                                                          const QEvent *event) const override;
 
 private:
-    void showCells(CellTable cells, int rowCount);
+    bool showCells(CellTable cells, int rowCount);
     void addRows();
+    bool takeRoomFor(int rows);
     void stopAddingRows();
     void setAddingRows(bool adding);
     bool isCut(const QModelIndex &index) const;

@@ -28,6 +28,7 @@ private slots:
     void readsEveryByte();
     void readsInPartsAtOnce();
     void countsTheLinesAsItReadsThem();
+    void findsTheEndOfUtf16TextInChunksAtOddOffsets();
     void readsEachEncoding_data();
     void readsEachEncoding();
     void readsTheStartInWholeLines_data();
@@ -139,6 +140,23 @@ void DataFileTest::readsInPartsAtOnce()
         QCOMPARE(reads.reads(), 1 + 3);
 }
 
+// UTF-16 text whose units' bytes hold a zero, then a zero at the next unit's start ('A' and U+4200:
+// 41 00 00 42), read in chunks that begin at odd offsets: a character 0 is a zero unit at an even
+// offset of the file, and the two zero bytes across units are none, so every line is read.
+void DataFileTest::findsTheEndOfUtf16TextInChunksAtOddOffsets()
+{
+    QString text;
+    for (int line = 0; line < 2000; ++line)
+        text += u"A\u4200;x\r\n"_s;
+    const QByteArray bytes(
+            QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(text));
+    const ReadOnlyFile file(writeFile("glosk.dat", bytes));
+    for (const qsizetype chunkBytes : {99, 4097}) {
+        for (const int parts : {1, 3})
+            QCOMPARE(readDataFile(file, NeverStop, inParts(chunkBytes, parts)).lineCount(), 2000);
+    }
+}
+
 // Random texts read a chunk at a time, each chunk in parts: the edges of chunks and parts fall
 // everywhere, in a CR LF, in a line that runs over several of them, before a character 0. The
 // lines counted and noted as they are read are those of the text split at once.
@@ -185,6 +203,15 @@ void DataFileTest::readsEachEncoding_data()
     QTest::newRow("a character 0 in UTF-16")
             << utf16(u"A;1\r\nB;\u00002\r\nC;3"_s, QStringConverter::Utf16LE)
             << QStringList{"A|1", "B|"};
+    QTest::newRow("UTF-8 beginning with two marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                  "A;b")
+                                                    << QStringList{u"\ufeffA|b"_s};
+    QTest::newRow("UTF-16 LE beginning with two marks")
+            << QByteArray("\xFF\xFE\xFF\xFE\x41\x00\x3B\x00\x62\x00", 10)
+            << QStringList{u"\ufeffA|b"_s};
+    QTest::newRow("UTF-16 BE beginning with two marks")
+            << QByteArray("\xFE\xFF\xFE\xFF\x00\x41\x00\x3B\x00\x62", 10)
+            << QStringList{u"\ufeffA|b"_s};
     QTest::newRow("UTF-16 without a mark: its first zero byte")
             << QByteArray(QStringEncoder(QStringConverter::Utf16LE)(u"AB;x"_s))
             << QStringList{"ERROR|Undefined Acronym"};
@@ -219,7 +246,8 @@ void DataFileTest::readsTheStartInWholeLines_data()
     QTest::newRow("first line longer") << QByteArray("A;123456789\r\n") << QByteArray();
     QTest::newRow("UTF-16, as UTF-8") << QByteArray(QStringEncoder(
             QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)(u"A\r\nB;2"_s))
-                                      << QByteArray("A\r\n");
+                                      << QByteArray("\xEF\xBB\xBF"
+                                                    "A\r\n");
 }
 
 void DataFileTest::readsTheStartInWholeLines()
@@ -277,10 +305,14 @@ void DataFileTest::readsAShortListWithItsFirstLines()
     QCOMPARE(first.areAll, areAll);
 }
 
+// A list of the limit's lines is read; one of a line more is not.
 void DataFileTest::reportsMoreLinesThanTheLimit()
 {
-    writeFile("glosk.dat", "1;\n2;\n3;\n4;\n5;\n6;\n");
+    writeFile("glosk.dat", "1;\n2;\n3;\n4;\n5;\n");
     DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
+    reader.lookUp();
+    QCOMPARE(reader.wholeText(NeverStop).lineCount(), 5);
+    writeFile("glosk.dat", "1;\n2;\n3;\n4;\n5;\n6;\n");
     reader.lookUp();
     try {
         reader.wholeText(NeverStop);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -14,6 +15,10 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
+
+#if defined(Q_OS_LINUX)
+#include <sys/resource.h>
+#endif
 
 static CellTable numberedRows(int count)
 {
@@ -48,6 +53,8 @@ private slots:
     void aLongListsRowsComeInSteps();
     void showsTheRowsItExpectsAndThenTheirCells();
     void clearingStopsAddingRows();
+    void refusesRowsTheViewHasNoRoomFor_data();
+    void refusesRowsTheViewHasNoRoomFor();
 
 private:
     void showWithFullyVisibleRows(int rows, int extraPixels = 0);
@@ -390,6 +397,82 @@ void StringGridTest::clearingStopsAddingRows()
     QTest::qWait(50);
     QCOMPARE(m_grid->rowCount(), 5);
     QCOMPARE(allShown.size(), 0);
+}
+
+// The process's address space limited to what it has and a little more (RLIMIT_AS), as a
+// container's or a session's limit does, while it lives; Linux only.
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(qint64 moreBytes)
+    {
+#if defined(Q_OS_LINUX)
+        getrlimit(RLIMIT_AS, &m_before);
+        rlimit limited = m_before;
+        limited.rlim_cur = rlim_t(addressSpaceInUse() + moreBytes);
+        setrlimit(RLIMIT_AS, &limited);
+#else
+        Q_UNUSED(moreBytes);
+#endif
+    }
+    ~AddressSpaceLimit()
+    {
+#if defined(Q_OS_LINUX)
+        setrlimit(RLIMIT_AS, &m_before);
+#endif
+    }
+
+private:
+#if defined(Q_OS_LINUX)
+    static qint64 addressSpaceInUse()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        status.open(QIODevice::ReadOnly);
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmSize:"))
+                return line.mid(7).trimmed().split(' ').constFirst().toLongLong() * 1024;
+        }
+        return 0;
+    }
+
+    rlimit m_before{};
+#endif
+};
+
+// Under a limit that leaves the view no room for millions of rows: the rows are refused, the grid
+// keeps what it showed, and adds no rows later. Without the refusal Qt's view crashes.
+void StringGridTest::refusesRowsTheViewHasNoRoomFor_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("expected") << "expected";
+    QTest::newRow("all at once") << "at once";
+    QTest::newRow("in steps") << "in steps";
+}
+
+void StringGridTest::refusesRowsTheViewHasNoRoomFor()
+{
+#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+    QSKIP("the address space is limited on Linux, without the address sanitizer's own");
+#else
+    QFETCH(QString, how);
+    m_grid->setCells(numberedRows(3));
+    const CellTable manyRows(LineList(QByteArray(StringGrid::RowsShownAtOnce, '\n')));
+    QSignalSpy refused(m_grid, &StringGrid::rowsRefused);
+    {
+        const AddressSpaceLimit limit(32 << 20);
+        if (how == "expected")
+            m_grid->expectRows(StringGrid::RowsShownAtOnce);
+        else if (how == "at once")
+            m_grid->setCells(manyRows);
+        else
+            m_grid->setCellsInSteps(manyRows);
+        QTest::qWait(10);
+    }
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(m_grid->rowCount(), 3);
+    QCOMPARE(m_grid->cell(0, 2), "R2");
+    QVERIFY(m_grid->viewport()->updatesEnabled());
+#endif
 }
 
 QTEST_MAIN(StringGridTest)

@@ -11,13 +11,18 @@
 #include <new>
 #include <vector>
 
+AppError notEnoughMemory(const QString &path)
+{
+    return fileError(DataFile::tr("Not enough memory to read file %1"), path);
+}
+
 template<typename... Arguments>
 static ByteBlock blockFor(const QString &path, Arguments... arguments)
 {
     try {
         return ByteBlock(arguments...);
     } catch (const std::bad_alloc &) {
-        throw fileError(DataFile::tr("Not enough memory to read file %1"), path);
+        throw notEnoughMemory(path);
     }
 }
 

@@ -32,8 +32,9 @@ inline constexpr int ReadAttempts = 3;
 void checkOpen(const ReadOnlyFile &file);
 // The open file's version now; raises AppError when the system cannot tell it.
 ReadOnlyFile::Version versionOf(const ReadOnlyFile &file);
-// The errors of a file that changed under each of a few reads, and of a list of more lines than
-// the limit.
+// The errors of a list that there is not the memory for, of a file that changed under each of a
+// few reads, and of a list of more lines than the limit.
+AppError notEnoughMemory(const QString &path);
 AppError keptChanging(const ReadOnlyFile &file);
 AppError tooManyLines(const ReadOnlyFile &file, qsizetype lineLimit);
 

@@ -20,8 +20,9 @@ std::optional<QStringConverter::Encoding> utf16OrderOf(QByteArrayView text)
 
 QByteArray utf16AsUtf8(QByteArrayView text, QStringConverter::Encoding order)
 {
-    const QString decoded = QStringDecoder(order)(text.sliced(std::min<qsizetype>(2, text.size())));
-    return decoded.toUtf8();
+    const QString decoded = QStringDecoder(order, QStringConverter::Flag::ConvertInitialBom)(
+            text.sliced(std::min<qsizetype>(2, text.size())));
+    return "\xEF\xBB\xBF" + decoded.toUtf8();
 }
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding)

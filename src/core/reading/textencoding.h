@@ -15,8 +15,9 @@ TextEncoding encodingOf(QByteArrayView text);
 // A text that begins with a UTF-16 byte-order mark is UTF-16 (FF FE little-endian, FE FF
 // big-endian), as Windows writes "Unicode" text files; it is read as UTF-8.
 std::optional<QStringConverter::Encoding> utf16OrderOf(QByteArrayView text);
-// The UTF-16 text after its byte-order mark, as UTF-8; a unit that is no character, such as half
-// of a pair cut off at the end, becomes U+FFFD.
+// The UTF-16 text as UTF-8, its own byte-order mark made a UTF-8 one, so that a mark after it, as
+// in any text, is a character of the text; a unit that is no character, such as half of a pair
+// cut off at the end, becomes U+FFFD.
 QByteArray utf16AsUtf8(QByteArrayView text, QStringConverter::Encoding order);
 
 QString decodeText(QByteArrayView bytes, TextEncoding encoding);
