@@ -130,11 +130,11 @@ void StringGrid::clear()
     showCells({}, StringGridModel::NewRowCount);
 }
 
-// The view keeps about 17 bytes a row for its rows' heights and places (Qt 6.4, measured with the
-// process's address space limited), and Qt does not check that it can have them: room for about
-// twice as many is asked of the system first, and given back at once. The room is asked for
-// through a volatile pointer, so that the compiler keeps the asking.
-static constexpr size_t ViewBytesPerRow = 32;
+// The view's header keeps 8 bytes a row for its rows' heights (Qt 6.4's section items; 8 to 16 a
+// row measured with the process's address space limited), and Qt does not check that it can have
+// them: room for twice as many is asked of the system first, and given back at once, through a
+// volatile pointer, so that the compiler keeps the asking.
+static constexpr size_t ViewBytesPerRow = 16;
 
 static bool viewHasRoomFor(int rows)
 {

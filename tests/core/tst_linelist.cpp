@@ -26,6 +26,8 @@ private slots:
     void readsTheEncoding_data();
     void readsTheEncoding();
     void keepsWholeLinesUpToTheLimit();
+    void countsAPieceUpToItsCharacter0_data();
+    void countsAPieceUpToItsCharacter0();
     void tellsATextOverALineLimit_data();
     void tellsATextOverALineLimit();
     void stopsSplittingWhenAsked();
@@ -289,6 +291,35 @@ void LineListTest::isEmptyOnceMovedFrom()
     QCOMPARE(block.size(), 0u);
     QCOMPARE(block.data(), nullptr);
     QCOMPARE(taken.size(), 3u);
+}
+
+// What follows a character 0 is no text, in the same block of 64 bytes as in a later one.
+void LineListTest::countsAPieceUpToItsCharacter0_data()
+{
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<qsizetype>("lineStarts");
+    QTest::addColumn<qsizetype>("firstZero");
+    QTest::addColumn<qsizetype>("firstAbove127");
+
+    QTest::newRow("a byte above 127 after it") << QByteArray("A;b\r\nC;d\0\xe9\nE", 12)
+                                               << qsizetype(1) << qsizetype(8) << qsizetype(-1);
+    QTest::newRow("one before it")
+            << QByteArray("A;\xe9\nB\0\xe9", 7) << qsizetype(1) << qsizetype(5) << qsizetype(2);
+    QTest::newRow("after it, a block on") << QByteArray(64, 'a') + QByteArray("\0\xe9\n", 3)
+                                          << qsizetype(0) << qsizetype(64) << qsizetype(-1);
+    QTest::newRow("none") << QByteArray("A;b\nC") << qsizetype(1) << qsizetype(-1) << qsizetype(-1);
+}
+
+void LineListTest::countsAPieceUpToItsCharacter0()
+{
+    QFETCH(QByteArray, piece);
+    QFETCH(qsizetype, lineStarts);
+    QFETCH(qsizetype, firstZero);
+    QFETCH(qsizetype, firstAbove127);
+    const PieceCount count = countPiece(piece.constData(), 0, piece.size(), NeverStop);
+    QCOMPARE(count.lineStarts, lineStarts);
+    QCOMPARE(count.firstZero, firstZero);
+    QCOMPARE(count.firstAbove127, firstAbove127);
 }
 
 QTEST_GUILESS_MAIN(LineListTest)

@@ -12,7 +12,17 @@
 // How many more threads the system gives, while a test says; -1: as many as asked for.
 static std::atomic<int> threadsGiven = -1;
 
-#if defined(Q_OS_LINUX)
+// The address sanitizer keeps its own watch on each new thread, which a call taken over would miss.
+#if defined(__SANITIZE_ADDRESS__)
+#define GLOSK_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GLOSK_SANITIZED
+#endif
+#endif
+
+#if defined(Q_OS_LINUX) && !defined(GLOSK_SANITIZED)
+#define GLOSK_REFUSES_THREADS
 #include <cerrno>
 #include <dlfcn.h>
 #include <pthread.h>
@@ -65,9 +75,9 @@ void ParallelWorkTest::runsEveryPartOnce()
 {
     QFETCH(int, parts);
     QFETCH(int, threads);
-#if !defined(Q_OS_LINUX)
+#if !defined(GLOSK_REFUSES_THREADS)
     if (threads >= 0)
-        QSKIP("threads are refused on Linux only");
+        QSKIP("threads are refused on Linux only, without the address sanitizer");
 #endif
     std::mutex ranMutex;
     std::vector<int> ran(size_t(parts), 0);
