@@ -54,11 +54,14 @@ milliseconds_of() {
     echo $((($(date +%s%N) - start) / 1000000))
 }
 
-# Starts the desktop entry as GNOME Shell does, by its id: GIO asks the session bus.
+# Starts the desktop entry as GNOME Shell does, by its id: GIO asks the session bus, without
+# waiting for the answer, so its message is sent before the script ends.
 launch_entry() {
     /usr/bin/python3 -c 'import sys
 from gi.repository import Gio
-sys.exit(0 if Gio.DesktopAppInfo.new(sys.argv[1]).launch([], None) else 1)' "$(basename "$entry")"
+launched = Gio.DesktopAppInfo.new(sys.argv[1]).launch([], None)
+Gio.bus_get_sync(Gio.BusType.SESSION).flush_sync(None)
+sys.exit(0 if launched else 1)' "$(basename "$entry")"
 }
 
 $command >/dev/null 2>&1 &
