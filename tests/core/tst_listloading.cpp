@@ -77,7 +77,8 @@ void ListLoadingTest::tellsNothingBeforeTheWindowShows()
     const auto loading = heldLoading();
     LoadingRecord record(*loading);
     m_control->letGo(3);
-    QTRY_COMPARE_WITH_TIMEOUT(m_control->steps(), AllSteps.first(2), HangGuardMilliseconds);
+    // Waits for the first two steps or more, so that a third one taken fails at once.
+    QTRY_VERIFY_WITH_TIMEOUT(m_control->steps().size() >= 2, HangGuardMilliseconds);
     QTest::qWait(20);
     QCOMPARE(m_control->steps(), AllSteps.first(2));
     QVERIFY(record.told.isEmpty());
