@@ -7,18 +7,12 @@ static constexpr qsizetype MaxMeaningCharacters = 255;
 static const QByteArrayView ErrorAcronym = "ERROR";
 static const QByteArrayView ErrorMeaning = "Undefined Acronym";
 
-struct CellLengths
-{
-    qsizetype acronym = 0;
-    qsizetype meaning = 0;
-};
-
-// The lengths of the cells of a line that holds a ";".
-static CellLengths readCells(QByteArrayView line, TextEncoding encoding)
+LineCells cellsOf(QByteArrayView line, TextEncoding encoding)
 {
     const qsizetype separator = line.indexOf(';');
     const QByteArrayView meaning = line.sliced(separator + 1);
-    return {separator, prefixLength(meaning, MaxMeaningCharacters, encoding)};
+    return {line.first(separator),
+            meaning.first(prefixLength(meaning, MaxMeaningCharacters, encoding))};
 }
 
 // No lines, shared by every empty table.
@@ -38,7 +32,7 @@ QByteArrayView CellTable::acronymBytes(qsizetype row) const
     if (!m_lines->holdsSeparator(row))
         return ErrorAcronym;
     const QByteArrayView line = m_lines->at(row);
-    return line.first(readCells(line, encoding()).acronym);
+    return cellsOf(line, encoding()).acronym;
 }
 
 // Only a row whose note promises a match has its text read: one with ";" whose first bytes are the
@@ -64,9 +58,7 @@ QByteArrayView CellTable::meaningBytes(qsizetype row) const
 {
     if (!m_lines->holdsSeparator(row))
         return ErrorMeaning;
-    const QByteArrayView line = m_lines->at(row);
-    const CellLengths cells = readCells(line, encoding());
-    return line.sliced(cells.acronym + 1, cells.meaning);
+    return cellsOf(m_lines->at(row), encoding()).meaning;
 }
 
 QString CellTable::acronym(qsizetype row) const

@@ -7,6 +7,16 @@
 
 #include <memory>
 
+// The cells of a line that holds a ";": the acronym before the first ";", then the meaning after
+// it, cut to its first 255 characters.
+struct LineCells
+{
+    QByteArrayView acronym;
+    QByteArrayView meaning;
+};
+
+LineCells cellsOf(QByteArrayView line, TextEncoding encoding);
+
 // The acronym and meaning cells of every line of a line list. A line reads as a row: the acronym
 // before the first ";", then the meaning after it, cut to its first 255 characters; a line without
 // ";" is an error row. The table takes over the list and adds nothing to it: a line is read into

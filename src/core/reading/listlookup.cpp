@@ -23,7 +23,6 @@ constexpr qint64 MinPartBytes = 1 << 20;
 // A UTF-8 character is at most this long.
 constexpr qint64 LongestCharacter = 4;
 constexpr qint64 ScanBlockBytes = 64;
-constexpr qsizetype MaxMeaningCharacters = 255;
 
 bool isContinuation(char byte)
 {
@@ -320,10 +319,9 @@ private:
     PartScan m_scan;
 };
 
-// What one read of the file found, part by part, up to where its text ends.
+// What one read of the file found, up to where its text ends.
 struct FileScan
 {
-    std::vector<PartScan> parts;
     qint64 textEnd = 0;
     qint64 lineCount = 0;
     TextEncoding encoding = TextEncoding::Utf8;
@@ -353,11 +351,10 @@ std::vector<PartScan> scanParts(const ReadOnlyFile &file, const Keys &keys, qint
 FileScan scanFile(const ReadOnlyFile &file, const Keys &keys, qint64 size, bool countLines)
 {
     FileScan scan;
-    scan.parts = scanParts(file, keys, size, countLines);
     scan.textEnd = size;
     qint64 firstAbove127 = -1;
     bool validUtf8 = true;
-    for (const PartScan &part : scan.parts) {
+    for (const PartScan &part : scanParts(file, keys, size, countLines)) {
         if (part.error)
             std::rethrow_exception(part.error);
         scan.cutShort = scan.cutShort || part.cutShort;
@@ -395,10 +392,10 @@ QByteArray lineAt(const ReadOnlyFile &file, qint64 start, qint64 textEnd)
     for (qint64 at = start; at < textEnd; at += Step) {
         char bytes[Step];
         const qint64 read = readFully(file, at, bytes, std::min(Step, textEnd - at));
-        const QByteArrayView piece(bytes, read);
-        const qsizetype end = std::min(piece.indexOf('\n') < 0 ? read : piece.indexOf('\n'),
-                                       piece.indexOf('\r') < 0 ? read : piece.indexOf('\r'));
-        line += piece.first(end);
+        const char *lineEnd = std::find_if(bytes, bytes + read,
+                                           [](char byte) { return byte == '\n' || byte == '\r'; });
+        const qint64 end = lineEnd - bytes;
+        line.append(bytes, end);
         if (end < read || read < std::min(Step, textEnd - at))
             break;
     }
@@ -412,19 +409,16 @@ QList<QList<FoundRow>> rowsOf(const FileScan &scan, const ReadOnlyFile &file, co
     QList<QList<FoundRow>> rows(texts);
     for (const qint64 start : scan.mayMatch) {
         const QByteArray line = lineAt(file, start, scan.textEnd);
-        const qsizetype separator = line.indexOf(';');
-        if (separator < 0)
+        if (!line.contains(';'))
             continue;
-        const QByteArrayView acronym = QByteArrayView(line).first(separator);
-        const QByteArrayView meaning = QByteArrayView(line).sliced(separator + 1);
+        const LineCells cells = cellsOf(line, scan.encoding);
         for (qsizetype text = 0; text < texts; ++text) {
             const std::optional<QByteArray> &key = keys.of(text, scan.encoding);
-            if (!key || !beginsWith(acronym, *key) || (wholeOnly && acronym.size() != key->size()))
+            if (!key || !beginsWith(cells.acronym, *key)
+                || (wholeOnly && cells.acronym.size() != key->size()))
                 continue;
-            rows[text].append({decodeText(acronym, scan.encoding),
-                               decodeText(meaning.first(prefixLength(meaning, MaxMeaningCharacters,
-                                                                     scan.encoding)),
-                                          scan.encoding)});
+            rows[text].append({decodeText(cells.acronym, scan.encoding),
+                               decodeText(cells.meaning, scan.encoding)});
         }
     }
     return rows;
