@@ -9,6 +9,7 @@
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
+. "$(dirname "$0")/installedglosk.sh"
 
 scratch=$(mktemp -d)
 shell_pid="" mock_pid="" system_bus_pid=""
@@ -103,19 +104,6 @@ choose() {
         chosen.activate();
         return "chosen";
     })()'
-}
-glosk_state() {
-    /usr/bin/python3 "$(dirname "$0")/lookupstate.py"
-}
-glosk_shows() {
-    [ "$(glosk_state)" = "$1" ]
-}
-expect_glosk() {
-    wait_until glosk_shows "$1" || fail "$2: Glosk shows $(glosk_state), not $1"
-}
-one_glosk() {
-    [ "$(pgrep -c -f "^$prefix/bin/glosk\$")" -eq 1 ] &&
-        [ "$(xdotool search --onlyvisible --name '^Glosk$' 2>/dev/null | wc -l)" -eq 1 ]
 }
 result_shown() {
     [ "$(shell_eval "$results")" = "$expected" ]

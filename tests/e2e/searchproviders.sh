@@ -7,6 +7,7 @@
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
+. "$(dirname "$0")/installedglosk.sh"
 
 scratch=$(mktemp -d)
 focus_giver_pid=""
@@ -79,24 +80,6 @@ focus_log=$scratch/focus.log
 "$(dirname "$0")/focusgiver.py" "$focus_log" &
 focus_giver_pid=$!
 wait_until grep -q ready "$focus_log" 2>/dev/null || fail "the stand-in window manager did not start"
-
-glosk_state() {
-    /usr/bin/python3 "$(dirname "$0")/lookupstate.py"
-}
-glosk_shows() {
-    [ "$(glosk_state)" = "$1" ]
-}
-# Waits until Glosk shows the state given, as lookupstate.py prints it.
-expect_glosk() {
-    wait_until glosk_shows "$1" || fail "$2: Glosk shows $(glosk_state), not $1"
-}
-glosks() {
-    pgrep -c -f "^$prefix/bin/glosk\$" || true
-}
-one_glosk() {
-    [ "$(glosks)" -eq 1 ] &&
-        [ "$(xdotool search --onlyvisible --name '^Glosk$' 2>/dev/null | wc -l)" -eq 1 ]
-}
 
 expect org.kde.krunner1.Run 2 '' >/dev/null
 expect_glosk "selected=NATO box=NATO focused=yes" "KRunner's Run of NATO with no Glosk running"
