@@ -4,6 +4,7 @@
 #include "core/reading/listloading.h"
 #include "forms/main.h"
 #include "session/desktopapplication.h"
+#include "system/addressspace.h"
 #include "system/runningmark.h"
 #include "widgets/application.h"
 
@@ -38,6 +39,7 @@ static int runApplication(int &argc, char **argv)
 // (a network share, a disk waking up) is not waited for.
 int runGlosk(int &argc, char **argv)
 {
+    shareOneMemoryArenaUnderALimit();
     const RunningMark running;
     std::_Exit(runApplication(argc, argv));
 }

@@ -5,6 +5,7 @@
 #include "searchservice/krunnerprovider.h"
 #include "searchservice/searchservice.h"
 #include "searchservice/shellsearchprovider.h"
+#include "system/threadstart.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -30,6 +31,11 @@ int main(int argc, char *argv[])
     new ShellSearchProvider(&service);
     new KRunnerProvider(&service);
     QObject::connect(&service, &SearchService::idle, &app, &QCoreApplication::quit);
+    // Qt's connection would wait for ever for a thread of its own that cannot start.
+    if (!threadCanStart()) {
+        std::fprintf(stderr, "glosk-search: no thread can start for the session bus\n");
+        return 1;
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(ObjectPath, &service) || !bus.registerService(ServiceName)) {
         std::fprintf(stderr, "glosk-search: cannot offer %s on the session bus\n",

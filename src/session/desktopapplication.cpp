@@ -2,6 +2,7 @@
 
 #include "session/applicationinterface.h"
 #include "session/applicationrequests.h"
+#include "system/threadstart.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -32,9 +33,12 @@ static QDBusMessage busCall(const QString &method, const QVariantList &arguments
 }
 
 // The interface is there before the name is, so that a call the bus started Glosk for, which it
-// hands over as soon as the name is Glosk's, finds it.
+// hands over as soon as the name is Glosk's, finds it. Where no thread can start, Qt's connection
+// would wait for ever for its own, and this start runs as with no bus.
 DesktopApplication::DesktopApplication(QObject *parent) : QObject(parent)
 {
+    if (!threadCanStart())
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "system/addressspace.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
 // An array of plain values, not initialised: the text of a list is read into one (ByteBlock), and
-// its lines are noted in another.
+// its lines are noted in another. An array that would leave too little address space for Qt's
+// threads (see addressSpaceHasRoomFor()) is refused as one the system cannot give: bad_alloc.
 template<typename T>
 class BlockArray
 {
@@ -15,7 +20,7 @@ class BlockArray
 
 public:
     BlockArray() = default;
-    explicit BlockArray(std::size_t size) : m_data(new T[size]), m_size(size) { }
+    explicit BlockArray(std::size_t size) : m_data(allocate(size)), m_size(size) { }
     BlockArray(const T *values, std::size_t size) : BlockArray(size)
     {
         if (size > 0)
@@ -37,6 +42,13 @@ public:
     std::size_t size() const { return m_size; }
 
 private:
+    static T *allocate(std::size_t size)
+    {
+        if (size > SIZE_MAX / sizeof(T) || !addressSpaceHasRoomFor(size * sizeof(T)))
+            throw std::bad_alloc();
+        return new T[size];
+    }
+
     std::unique_ptr<T[]> m_data;
     std::size_t m_size = 0;
 };

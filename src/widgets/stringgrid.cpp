@@ -1,5 +1,6 @@
 #include "widgets/stringgrid.h"
 
+#include "system/addressspace.h"
 #include "widgets/stringgridmodel.h"
 
 #include <QAccessible>
@@ -132,14 +133,18 @@ void StringGrid::clear()
 
 // The view's header keeps 8 bytes a row for its rows' heights (Qt 6.4's section items; 8 to 16 a
 // row measured with the process's address space limited), and Qt does not check that it can have
-// them: room for twice the most measured is asked of the system first, and given back at once,
-// through a volatile pointer, so that the compiler keeps the asking. Less room asked for lets a
-// list in where Qt's own threads then cannot start, which hangs its painting more often.
+// them: room for twice the most measured, and beside it for Qt's threads, is asked of the system
+// first, and given back at once, through a volatile pointer, so that the compiler keeps the
+// asking. Less room asked for lets a list in where Qt's own threads then cannot start, which
+// hangs its painting more often.
 static constexpr size_t ViewBytesPerRow = 32;
 
 static bool viewHasRoomFor(int rows)
 {
-    void *volatile room = std::malloc(size_t(rows) * ViewBytesPerRow);
+    const size_t bytes = size_t(rows) * ViewBytesPerRow;
+    if (!addressSpaceHasRoomFor(bytes))
+        return false;
+    void *volatile room = std::malloc(bytes);
     const bool had = room != nullptr;
     std::free(room);
     return had;

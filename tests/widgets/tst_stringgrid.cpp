@@ -1,3 +1,4 @@
+#include "addressspacelimit.h"
 #include "hangguard.h"
 #include "numberedlines.h"
 #include "widgets/stringgrid.h"
@@ -5,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -17,7 +17,6 @@
 #include <QWheelEvent>
 
 #if defined(Q_OS_LINUX)
-#include <sys/resource.h>
 #endif
 
 static CellTable numberedRows(int count)
@@ -398,46 +397,6 @@ void StringGridTest::clearingStopsAddingRows()
     QCOMPARE(m_grid->rowCount(), 5);
     QCOMPARE(allShown.size(), 0);
 }
-
-// The process's address space limited to what it has and a little more (RLIMIT_AS), as a
-// container's or a session's limit does, while it lives; Linux only.
-class AddressSpaceLimit
-{
-public:
-    explicit AddressSpaceLimit(qint64 moreBytes)
-    {
-#if defined(Q_OS_LINUX)
-        getrlimit(RLIMIT_AS, &m_before);
-        rlimit limited = m_before;
-        limited.rlim_cur = rlim_t(addressSpaceInUse() + moreBytes);
-        setrlimit(RLIMIT_AS, &limited);
-#else
-        Q_UNUSED(moreBytes);
-#endif
-    }
-    ~AddressSpaceLimit()
-    {
-#if defined(Q_OS_LINUX)
-        setrlimit(RLIMIT_AS, &m_before);
-#endif
-    }
-
-private:
-#if defined(Q_OS_LINUX)
-    static qint64 addressSpaceInUse()
-    {
-        QFile status(QStringLiteral("/proc/self/status"));
-        status.open(QIODevice::ReadOnly);
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("VmSize:"))
-                return line.mid(7).trimmed().split(' ').constFirst().toLongLong() * 1024;
-        }
-        return 0;
-    }
-
-    rlimit m_before{};
-#endif
-};
 
 // Under a limit that leaves the view no room for millions of rows: the rows are refused, the grid
 // keeps what it showed, and adds no rows later. Without the refusal Qt's view crashes.
