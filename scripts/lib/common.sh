@@ -9,7 +9,7 @@ x_packages="xvfb dbus-daemon xdotool x11-utils xclip python3-xlib imagemagick pr
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
     desktop-file-utils dpkg-dev file lintian appstream at-spi2-core orca python3-pyatspi python3-gi
     gsettings-desktop-schemas dbus-bin libglib2.0-bin gnome-shell python3-dbusmock locales
-    tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra"
+    tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra clang-format shellcheck git"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -12,5 +12,6 @@ public:
     RunningMark &operator=(const RunningMark &) = delete;
 
 private:
-    void *m_handle = nullptr;
+    // The mutex's handle, on Windows.
+    [[maybe_unused]] void *m_handle = nullptr;
 };

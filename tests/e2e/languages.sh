@@ -33,7 +33,7 @@ expect_read() {
 
 # Starts Glosk in the folder's state, under the language given, and waits for its window.
 start_glosk() {
-    LANG=$language LANGUAGE= LC_ALL= start_program $held_to_modes "$folder/glosk"
+    LANG=$language LANGUAGE='' LC_ALL='' start_program $held_to_modes "$folder/glosk"
     window=$(wait_for_window '^Glosk$') || fail "$language: the window did not come up"
     xdotool windowfocus --sync "$window"
 }

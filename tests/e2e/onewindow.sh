@@ -48,10 +48,9 @@ one_window() {
 }
 # Prints how long the command took, in milliseconds; fails when it fails.
 milliseconds_of() {
-    local start
-    start=$(date +%s%N)
+    started_ns=$(date +%s%N)
     "$@" || return 1
-    echo $((($(date +%s%N) - start) / 1000000))
+    echo $((($(date +%s%N) - started_ns) / 1000000))
 }
 
 # Starts the desktop entry as GNOME Shell does, by its id: GIO asks the session bus, without

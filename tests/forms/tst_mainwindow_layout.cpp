@@ -35,6 +35,7 @@ private:
         return m_form->findChild<T *>(name);
     }
     QString hintPanel() const { return part<StatusBar>("StatusBar1")->panelText(0); }
+    QString hintShownAfter(const QString &before, const QString &expected) const;
 
     std::unique_ptr<TFormMain> m_form;
 };
@@ -93,6 +94,19 @@ void MainWindowTest::startsInTheSearchBoxAndTabsToTheGrid()
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
+// The hint panel's text once it shows the one expected, or any other but the one before or none:
+// a wait that sees another hint ends there, and the comparison after it says what it saw.
+QString MainWindowTest::hintShownAfter(const QString &before, const QString &expected) const
+{
+    const auto shownOrOther = [&] {
+        const QString shown = hintPanel();
+        return shown == expected || (!shown.isEmpty() && shown != before);
+    };
+    if (!QTest::qWaitFor(shownOrOther, HangGuardMilliseconds))
+        qWarning("The hint panel kept showing \"%s\"", qPrintable(before));
+    return hintPanel();
+}
+
 void MainWindowTest::showsHints_data()
 {
     QTest::addColumn<QString>("control");
@@ -117,8 +131,9 @@ void MainWindowTest::showsHints()
     QFETCH(QString, status);
     auto *widget = part<QWidget>(qPrintable(control));
     const QPoint middle = widget->rect().center();
+    const QString before = hintPanel();
     QTest::mouseMove(widget, middle);
-    QTRY_COMPARE_WITH_TIMEOUT(hintPanel(), status, HangGuardMilliseconds);
+    QCOMPARE(hintShownAfter(before, status), status);
     QHelpEvent help(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
     QApplication::sendEvent(widget, &help);
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), HangGuardMilliseconds);
@@ -130,10 +145,11 @@ void MainWindowTest::showsHints()
 void MainWindowTest::emptiesTheHintOverAControlWithout()
 {
     auto *grid = part<StringGrid>("SG");
+    const QString before = hintPanel();
     QTest::mouseMove(part<QWidget>("btnInfo"));
-    QTRY_COMPARE_WITH_TIMEOUT(hintPanel(), "About GLOSK", HangGuardMilliseconds);
+    QCOMPARE(hintShownAfter(before, "About GLOSK"), "About GLOSK");
     QTest::mouseMove(grid->viewport(), grid->viewport()->rect().center());
-    QTRY_COMPARE_WITH_TIMEOUT(hintPanel(), QString(), HangGuardMilliseconds);
+    QCOMPARE(hintShownAfter("About GLOSK", QString()), QString());
 }
 
 void MainWindowTest::showsIcons()

@@ -161,7 +161,7 @@ expect_one_copy "the silent update"
 (setsid -f wine "$setup" >/dev/null 2>&1)
 wait_for_installer
 xdotool windowfocus --sync "$installer_window" key Return
-finish=$(wait_for_wine_window '^Glosk Setup') && sleep 3
+wait_for_wine_window '^Glosk Setup' >/dev/null && sleep 3
 xdotool key space Return
 wait_until sh -c '! xdotool search --onlyvisible --name "^Glosk Setup" >/dev/null' ||
     fail "the setup's pages did not end"
