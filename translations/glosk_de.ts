@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Enter acronym and press ENTER</source>
-        <translation>Akronym eingeben und die Eingabetaste drücken</translation>
+        <translation>Akronym eingeben und ENTER drücken</translation>
     </message>
     <message>
         <source>Acronyms</source>

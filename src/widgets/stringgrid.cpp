@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolTip>
@@ -221,6 +222,25 @@ void StringGrid::currentChanged(const QModelIndex &current, const QModelIndex &p
 
 // Qt (6.4) tells a screen reader that the grid has the focus only once this has returned: the
 // current cell's focus follows that.
+bool StringGrid::isFullyInView(int row, int viewportHeight) const
+{
+    const int top = rowViewportPosition(row);
+    return row >= 0 && top >= 0 && top + rowHeight(row) <= viewportHeight;
+}
+
+// The viewport has its new size by now; the view's scroll bars take theirs in the base's handler,
+// so the row is scrolled to after it.
+void StringGrid::resizeEvent(QResizeEvent *event)
+{
+    const int heightChange = event->size().height() - event->oldSize().height();
+    const bool selectedWasInView
+            = event->oldSize().isValid()
+              && isFullyInView(selectedRow(), viewport()->height() - heightChange);
+    QTableView::resizeEvent(event);
+    if (selectedWasInView)
+        scrollTo(currentIndex(), EnsureVisible);
+}
+
 void StringGrid::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);

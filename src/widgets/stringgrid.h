@@ -72,6 +72,8 @@ protected:
     // A grid that takes the focus tells a screen reader of its current cell too.
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A selected row that was fully in view before the grid's height changed stays in view.
+    void resizeEvent(QResizeEvent *event) override;
     // A cell too narrow for its text ends it in "…" and shows the whole text as a tooltip.
     bool viewportEvent(QEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
@@ -84,6 +86,7 @@ private:
     void stopAddingRows();
     void setAddingRows(bool adding);
     bool isCut(const QModelIndex &index) const;
+    bool isFullyInView(int row, int viewportHeight) const;
     void tellTheFocusCell();
     void openContextMenuAtTheSelectedRow();
     void showCutTextOfTheSelectedRow();

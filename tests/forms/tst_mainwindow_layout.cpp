@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "forms/main.h"
 #include "hangguard.h"
+#include "numberedlines.h"
 #include "widgets/statusbar.h"
 #include "widgets/stringgrid.h"
 
@@ -21,6 +22,7 @@ private slots:
     void cleanup();
     void keepsItsSizesAndMinimum();
     void keepsTheColumnWidthsWhenWidened();
+    void keepsTheSelectedRowInViewAtTheMinimumSize();
     void startsInTheSearchBoxAndTabsToTheGrid();
     void showsHints_data();
     void showsHints();
@@ -80,6 +82,25 @@ void MainWindowTest::keepsTheColumnWidthsWhenWidened()
     QCOMPARE(grid->width(), 900);
     QCOMPARE(grid->columnWidth(0), 89);
     QCOMPARE(grid->columnWidth(1), 419);
+}
+
+// A row selected low in a tall window is still in view once the window is made as small as it goes.
+void MainWindowTest::keepsTheSelectedRowInViewAtTheMinimumSize()
+{
+    writeTestDataFile(numberedLines(100));
+    m_form = createFormMain();
+    m_form->resize(415, 700);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get(), HangGuardMilliseconds));
+    auto *grid = part<StringGrid>("SG");
+    QTRY_COMPARE_WITH_TIMEOUT(grid->rowCount(), 100, HangGuardMilliseconds);
+    const int selected = grid->visibleRowCount() - 1;
+    grid->setSelectedRow(selected);
+    QCOMPARE(grid->topRow(), 0);
+    m_form->resize(m_form->minimumSize());
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->size(), m_form->minimumSize(), HangGuardMilliseconds);
+    QCOMPARE_LE(grid->topRow(), selected);
+    QCOMPARE_LT(selected, grid->topRow() + grid->visibleRowCount());
 }
 
 void MainWindowTest::startsInTheSearchBoxAndTabsToTheGrid()

@@ -10,6 +10,7 @@
 #include "widgets/stringgrid.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -31,13 +32,11 @@ static Texts expectedTexts()
 {
     switch (QLocale::system().language()) {
     case QLocale::German:
-        return {u"GLOSK.DAT fehlt"_s, u"Kopieren"_s,
-                u"Akronym eingeben und die Eingabetaste drücken"_s, u"&Rückgängig"_s,
-                u" Geben Sie das Akronym oder seinen Anfang ein"_s};
+        return {u"GLOSK.DAT fehlt"_s, u"Kopieren"_s, u"Akronym eingeben und ENTER drücken"_s,
+                u"&Rückgängig"_s, u" Geben Sie das Akronym oder seinen Anfang ein"_s};
     case QLocale::French:
-        return {u"GLOSK.DAT est introuvable"_s, u"Copier"_s,
-                u"Saisissez un acronyme et appuyez sur Entrée"_s, u"&Annuler"_s,
-                u" Tapez l'acronyme, ou son début, et appuyez sur Entrée."_s};
+        return {u"GLOSK.DAT est introuvable"_s, u"Copier"_s, u"Saisissez l'acronyme, puis Entrée"_s,
+                u"&Annuler"_s, u" Tapez l'acronyme, ou son début, et appuyez sur Entrée."_s};
     default:
         return {u"GLOSK.DAT is missing"_s, u"Copy"_s, u"Enter acronym and press ENTER"_s,
                 u"&Undo"_s, u" Typ (part of) the acronym and press ENTER."_s};
@@ -51,6 +50,7 @@ class TranslationsTest : public QObject
 private slots:
     void theWindowSpeaksTheLanguage();
     void theDialogSpeaksTheLanguage();
+    void everyHintFitsItsPanel();
 };
 
 // With no list: the status bar and the grid say it is missing.
@@ -74,6 +74,34 @@ void TranslationsTest::theDialogSpeaksTheLanguage()
     TFormAbout dialog;
     const QString help = dialog.findChild<QPlainTextEdit *>("Memo1")->toPlainText();
     QVERIFY2(help.startsWith(expectedTexts().helpStart), qPrintable(help));
+}
+
+// Each control's hint shows whole in status panel 0, whose width the design sets, in the window's
+// font: the space a framed label gives its text is less its frame, margins and indent (half an
+// "x" beside a frame).
+void TranslationsTest::everyHintFitsItsPanel()
+{
+    const auto form = createFormMain();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const auto *panel = form->findChild<StatusBar *>("StatusBar1")->findChild<QLabel *>();
+    const QFontMetrics metrics(panel->font());
+    const int room
+            = panel->contentsRect().width() - 2 * panel->margin()
+              - (panel->indent() >= 0 ? panel->indent() : metrics.horizontalAdvance(u'x') / 2);
+    int hints = 0;
+    for (const QWidget *control : form->findChildren<QWidget *>()) {
+        const QString hint = control->statusTip();
+        if (hint.isEmpty())
+            continue;
+        ++hints;
+        const int width = metrics.horizontalAdvance(hint);
+        QVERIFY2(width <= room,
+                 qPrintable(u"%1's hint \"%2\" is %3 pixels wide, the panel has room for %4"_s.arg(
+                         control->objectName(), hint, QString::number(width),
+                         QString::number(room))));
+    }
+    QCOMPARE(hints, 3);
 }
 
 int main(int argc, char *argv[])

@@ -42,6 +42,8 @@ private slots:
     void scrollsOnlyAsFarAsNeeded();
     void countsFullyVisibleRows_data();
     void countsFullyVisibleRows();
+    void keepsTheSelectedRowInViewWhenItsHeightChanges_data();
+    void keepsTheSelectedRowInViewWhenItsHeightChanges();
     void copiesTheSelectedRow_data();
     void copiesTheSelectedRow();
     void shiftF10OpensTheContextMenuAtTheSelectedRow();
@@ -209,6 +211,40 @@ void StringGridTest::countsFullyVisibleRows()
     showWithFullyVisibleRows(14, extraPixels);
     m_grid->setSelectedRow(rows - 1);
     QCOMPARE(m_grid->visibleRowCount(), visible);
+}
+
+// A grid of 100 rows, 20 fully visible, scrolled to show rows from `top`, with `selected` selected,
+// made `rowsAfter` rows high.
+void StringGridTest::keepsTheSelectedRowInViewWhenItsHeightChanges_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::addColumn<int>("topAfter");
+
+    QTest::newRow("the last row in view, 5 rows") << 0 << 19 << 5 << 15;
+    QTest::newRow("a row low in view, 1 row") << 30 << 45 << 1 << 45;
+    QTest::newRow("still in view, 10 rows") << 0 << 6 << 10 << 0;
+    QTest::newRow("the top row, 3 rows") << 40 << 40 << 3 << 40;
+    QTest::newRow("higher, 30 rows") << 50 << 60 << 30 << 50;
+    QTest::newRow("above the view: stays out of it") << 50 << 10 << 5 << 50;
+    QTest::newRow("below the view: stays out of it") << 0 << 80 << 5 << 0;
+}
+
+void StringGridTest::keepsTheSelectedRowInViewWhenItsHeightChanges()
+{
+    QFETCH(int, top);
+    QFETCH(int, selected);
+    QFETCH(int, rowsAfter);
+    QFETCH(int, topAfter);
+    m_grid->setCells(numberedRows(100));
+    showWithFullyVisibleRows(20);
+    m_grid->setSelectedRow(selected);
+    m_grid->verticalScrollBar()->setValue(top);
+    QCOMPARE(m_grid->topRow(), top);
+    m_grid->resize(300, rowsAfter * 18 + 2 * m_grid->frameWidth());
+    QCOMPARE(m_grid->topRow(), topAfter);
+    QCOMPARE(m_grid->selectedRow(), selected);
 }
 
 void StringGridTest::copiesTheSelectedRow_data()
