@@ -284,7 +284,8 @@ void StringGrid::showCutTextOfTheSelectedRow()
     for (const int column : {1, 0}) {
         const QModelIndex cell = m_model->index(selectedRow(), column);
         if (isCut(cell)) {
-            showCutCellText(visualRect(cell).center());
+            const QRect place = visualRect(cell);
+            showCutCellText({place.left(), place.center().y()});
             return;
         }
     }
@@ -366,12 +367,34 @@ bool StringGrid::viewportEvent(QEvent *event)
     return true;
 }
 
-// At a place in the viewport.
+// A tip's lines are at most this many of the font's average characters wide.
+static constexpr int TipLineCharacters = 60;
+
+// A cell's whole text as a tip in the grid's font, its blanks kept, wrapped to lines of a readable
+// width: rich text in a table of that width, as Qt would otherwise shape a long tip's text to a
+// narrow block of its own choosing, in its own font.
+static QString wrappedTip(const QString &text, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const int width = std::min(metrics.horizontalAdvance(text),
+                               TipLineCharacters * metrics.averageCharWidth());
+    const QString size = font.pointSizeF() > 0
+                                 ? QString::number(font.pointSizeF()) + QStringLiteral("pt")
+                                 : QString::number(font.pixelSize()) + QStringLiteral("px");
+    return QStringLiteral("<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td "
+                          "style=\"font-family:'%2'; font-size:%3; white-space:pre-wrap\">%4"
+                          "</td></tr></table>")
+            .arg(QString::number(width), font.family().toHtmlEscaped(), size, text.toHtmlEscaped());
+}
+
+// At a place in the viewport: Qt shows the tip just below and right of it, moved as far as it
+// takes to show it whole on the screen.
 void StringGrid::showCutCellText(QPoint place)
 {
     const QModelIndex index = indexAt(place);
     if (index.isValid() && isCut(index))
-        QToolTip::showText(viewport()->mapToGlobal(place), index.data().toString(), viewport(),
+        QToolTip::showText(viewport()->mapToGlobal(place),
+                           wrappedTip(index.data().toString(), font()), viewport(),
                            visualRect(index));
     else
         QToolTip::hideText();

@@ -9,7 +9,10 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +25,34 @@
 static CellTable numberedRows(int count)
 {
     return CellTable(LineList(numberedLines(count)));
+}
+
+// The text of the tip shown, in the font it is shown in: its rich text's one line of text.
+struct ShownTip
+{
+    QString text;
+    QFont font;
+};
+
+static ShownTip shownTip()
+{
+    QTextDocument document;
+    document.setHtml(QToolTip::text());
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+        if (!block.text().isEmpty())
+            return {block.text(), block.begin().fragment().charFormat().font()};
+    }
+    return {};
+}
+
+// Qt's label that shows the tip, while it shows one.
+static const QWidget *shownTipLabel()
+{
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits("QTipLabel"))
+            return widget;
+    }
+    return nullptr;
 }
 
 class StringGridTest : public QObject
@@ -49,6 +80,8 @@ private slots:
     void shiftF10OpensTheContextMenuAtTheSelectedRow();
     void showsTheWholeTextOfACutCell_data();
     void showsTheWholeTextOfACutCell();
+    void placesTheTipByItsCellInTheGridsFont_data();
+    void placesTheTipByItsCellInTheGridsFont();
     void aBusyGridTakesNoInput_data();
     void aBusyGridTakesNoInput();
     void aLongListsRowsComeInSteps();
@@ -327,9 +360,62 @@ void StringGridTest::showsTheWholeTextOfACutCell()
     // Qt shows a tooltip at once when told to.
     QCOMPARE(QToolTip::isVisible(), !tooltip.isEmpty());
     if (QToolTip::isVisible())
-        QCOMPARE(QToolTip::text(), tooltip);
+        QCOMPARE(shownTip().text, tooltip);
     QToolTip::hideText();
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), HangGuardMilliseconds);
+}
+
+void StringGridTest::placesTheTipByItsCellInTheGridsFont_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("Ctrl+F1") << true;
+}
+
+// The tip of a meaning of 239 characters, cut in a column of 150 pixels: below its cell and
+// starting inside it, wrapped to lines of at most about 80 characters, whole on the screen, and
+// in the grid's font, not the larger one of the desktop's tips.
+void StringGridTest::placesTheTipByItsCellInTheGridsFont()
+{
+    QFETCH(bool, byKey);
+    const QString meaning = QString("a meaning wider than its column, ").repeated(7).left(239);
+    QFont smallerThanTips = QToolTip::font();
+    smallerThanTips.setPointSizeF(smallerThanTips.pointSizeF() * 0.75);
+    m_grid->setFont(smallerThanTips);
+    m_grid->setCells(CellTable(LineList("UN;" + meaning.toUtf8())));
+    m_grid->setColumnWidth(0, 89);
+    m_grid->setColumnWidth(1, 150);
+    showWithFullyVisibleRows(1);
+    const QRect cellInView = m_grid->visualRect(m_grid->model()->index(0, 1));
+    const QRect cell(m_grid->viewport()->mapToGlobal(cellInView.topLeft()), cellInView.size());
+    if (byKey) {
+        QTest::keyClick(m_grid, Qt::Key_F1, Qt::ControlModifier);
+    } else {
+        QHelpEvent help(QEvent::ToolTip, cellInView.center(), cell.center());
+        QApplication::sendEvent(m_grid->viewport(), &help);
+    }
+    const QWidget *tip = shownTipLabel();
+    QVERIFY(tip);
+    const QRect place = tip->geometry();
+    QVERIFY2(place.left() >= cell.left() && place.left() <= cell.right(),
+             qPrintable(QString("tip at x %1, cell from %2 to %3")
+                                .arg(place.left())
+                                .arg(cell.left())
+                                .arg(cell.right())));
+    QVERIFY2(place.top() > cell.top() && place.top() <= cell.bottom() + 24,
+             qPrintable(QString("tip at y %1, cell from %2 to %3")
+                                .arg(place.top())
+                                .arg(cell.top())
+                                .arg(cell.bottom())));
+    QVERIFY(tip->screen()->availableGeometry().contains(place));
+    const QFontMetrics gridFont(m_grid->font());
+    QCOMPARE_LE(place.width(), 90 * gridFont.averageCharWidth());
+    QCOMPARE_GE(place.height(), 3 * gridFont.lineSpacing());
+    const QFont tipFont = shownTip().font;
+    QCOMPARE(tipFont.family(), m_grid->font().family());
+    QCOMPARE(tipFont.pointSizeF(), m_grid->font().pointSizeF());
+    QCOMPARE(shownTip().text, meaning);
+    QToolTip::hideText();
 }
 
 void StringGridTest::aBusyGridTakesNoInput_data()
