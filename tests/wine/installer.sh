@@ -5,9 +5,11 @@
 # lists it with its website; the installed program runs and reads its list. Into a folder the user
 # chose, then updated silently and through the pages: one copy, one entry, in that folder, and the
 # user's own list untouched. While Glosk runs, neither a silent uninstall nor a silent setup
-# changes anything, and both end with an error; nor do the setup and the uninstaller when Glosk is
-# started while their pages show: their last button brings the Retry/Cancel message. Then the
-# uninstall leaves nothing of it: no folder, no shortcut, no uninstall entry.
+# changes anything, and both end with an error, the uninstall entry's quiet command as its caller
+# sees it; nor do the setup and the uninstaller when Glosk is started while their pages show: their
+# last button brings the Retry/Cancel message, over a page whose footer names Glosk and its
+# version. Then the entry's quiet command ends well and leaves nothing of it: no folder, no
+# shortcut, no uninstall entry.
 #
 #   installer.sh SETUP-EXE WEBSITE
 set -euo pipefail
@@ -18,6 +20,8 @@ tests=$(cd "$(dirname "$0")" && pwd)
 . "$tests/wineglosk.sh"
 setup=$1
 website=$2
+# The version, from the setup's name: glosk-VERSION-windows-x64-setup.exe.
+version=$(basename "$setup" | sed -n 's/^glosk-\(.*\)-windows-x64-setup\.exe$/\1/p')
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Glosk'
 
 make_wine_scratch
@@ -73,20 +77,34 @@ uninstaller_copy_ended() {
     done
     return 0
 }
+# Runs the uninstall entry's quiet command as Windows' tools do (winget, a managed desktop's):
+# the program its quoted path names, with the arguments after it; its exit status is the
+# command's.
+quiet_uninstall() {
+    local command program arguments
+    command=$(wine reg query "$uninstall_key" /v QuietUninstallString 2>/dev/null | tr -d '\r' |
+        sed -n 's/^ *QuietUninstallString *REG_SZ *//p')
+    program=${command#\"}
+    program=${program%%\"*}
+    arguments=${command#\"*\" }
+    [ "${arguments%% *}" = /S ] || fail "the quiet uninstall command is not silent: $command"
+    wine "$program" /S "${arguments#/S }"
+}
 # Runs the installer or the uninstaller, silently, while Glosk runs: it changes nothing, and ends
 # with an error where its exit code tells.
 run_while_glosk_runs() {
     local told=$1 status=0
     shift
-    wine "$@" || status=$?
+    "$@" || status=$?
     wait_until uninstaller_copy_ended || fail "the uninstaller's copy did not end"
     [ "$told" = untold ] || [ "$status" -ne 0 ] || fail "$* ended well while Glosk ran"
+    [ "$told" = untold ] || echo "    $*: exit code $status"
     [ "$(installed_state)" = "$before" ] || fail "$* changed files while Glosk ran"
 }
 before=$(installed_state)
-run_while_glosk_runs told "$installed/uninstall.exe" /S "_?=$(winepath -w "$installed")"
-run_while_glosk_runs untold "$installed/uninstall.exe" /S
-run_while_glosk_runs told "$setup" /S
+run_while_glosk_runs told quiet_uninstall
+run_while_glosk_runs untold wine "$installed/uninstall.exe" /S
+run_while_glosk_runs told wine "$setup" /S
 echo "ok: while Glosk runs, the silent uninstall and setup end with an error and change nothing"
 stop_glosk
 
@@ -106,11 +124,19 @@ message_box() {
     done | sort -n | head -n 1 | cut -d' ' -f2
 }
 
+# The text at the left of the footer line of the installer's page, in grey, read off the screen
+# given: the page's bottom 60 pixels, its first 120 across.
+page_footer() {
+    convert "$1" -crop "120x20+$X+$((Y + HEIGHT - 55))" +repage -colorspace Gray -resize 500% \
+        -threshold 80% "$scratch/footer.png"
+    tesseract "$scratch/footer.png" - --psm 7 2>/dev/null
+}
+
 # The setup or the uninstaller with its pages: Glosk is started while the first shows, and Enter
-# (Install, Uninstall) brings the message that asks to close it, read off the screen; Cancel ends
-# it, and nothing has changed.
+# (Install, Uninstall) brings the message that asks to close it, read off the screen, above the
+# page whose footer names Glosk and its version; Cancel ends it, and nothing has changed.
 run_pages_while_glosk_starts() {
-    local screen
+    local screen footer
     before=$(installed_state)
     (setsid -f wine "$@" >/dev/null 2>&1)
     wait_for_installer
@@ -122,6 +148,12 @@ run_pages_while_glosk_starts() {
     xdotool mousemove --window "$installer_window" $((WIDTH - 137)) $((HEIGHT - 23)) click 1
     sleep 2
     import -window root "$scratch/screen.png"
+    footer=$(page_footer "$scratch/screen.png")
+    case $footer in
+    *Nullsoft* | *NSIS*) fail "$*: the page's footer names the build tool: $footer" ;;
+    "Glosk $version"*) ;;
+    *) fail "$*: the page's footer reads \"$footer\", not Glosk $version" ;;
+    esac
     convert "$scratch/screen.png" -resize 300% -colorspace Gray -threshold 60% "$scratch/large.png"
     screen=$(tesseract "$scratch/large.png" - 2>/dev/null | tr '\n' ' ')
     case $screen in
@@ -175,11 +207,10 @@ run_pages_while_glosk_starts "$installed/uninstall.exe"
 echo "ok: Glosk started while the setup's or the uninstaller's page shows: their last button asks" \
     "to close it, and Cancel leaves everything as it was"
 
-wine "$installed/uninstall.exe" /S
+quiet_uninstall || fail "the quiet uninstall ended with exit code $?"
 wineserver --wait
-wait_until uninstaller_copy_ended || fail "the uninstaller's copy did not end"
 [ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -n 5)"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the Start menu shortcut"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left $uninstall_key"
-echo "ok: the silent uninstall leaves no folder, shortcut or uninstall entry"
+echo "ok: the uninstall entry's quiet command ends well and leaves no folder, shortcut or uninstall entry"
 echo "PASS: the installer of Glosk for Windows under Wine"
