@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Enter acronym and press ENTER</source>
-        <translation>Saisissez l'acronyme, puis Entrée</translation>
+        <translation>Saisissez l&apos;acronyme, puis Entrée</translation>
     </message>
     <message>
         <source>Acronyms</source>
