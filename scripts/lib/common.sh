@@ -52,7 +52,9 @@ apt_get() {
 ensure_locales() {
     local locale
     for locale in "$@"; do
-        locale -a | grep -q -x -i "${locale%.UTF-8}.utf8" ||
+        # grep reads all of the list: with -q it would end at the match, and locale, still writing,
+        # would fail the pipeline in a script that sets pipefail.
+        locale -a | grep -x -i "${locale%.UTF-8}.utf8" >/dev/null ||
             as_root localedef -i "${locale%.UTF-8}" -f UTF-8 "$locale"
     done
 }

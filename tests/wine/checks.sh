@@ -28,7 +28,7 @@ mkdir -p "$output"
 resources=$(wrestool -l "$folder/glosk.exe")
 # Qt gives every window of the program the icon named IDI_ICON1.
 for kind in "--name='IDI_ICON1' .*\\[type=group_icon" '\[type=version' '^--type=24 '; do
-    echo "$resources" | grep -q -- "$kind" || fail "glosk.exe carries no resource $kind"
+    grep -q -- "$kind" <<<"$resources" || fail "glosk.exe carries no resource $kind"
 done
 echo "ok: glosk.exe carries its icon (IDI_ICON1), version and manifest:"
 echo "$resources" | sed 's/^/    /'

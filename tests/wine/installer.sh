@@ -36,7 +36,13 @@ shortcut="$(wine_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Glosk.lnk
 [ -f "$installed/glosk.exe" ] || fail "the installer put no glosk.exe in $installed"
 [ -f "$installed/glosk-lookup.exe" ] || fail "the installer put no glosk-lookup.exe in $installed"
 [ -f "$shortcut" ] || fail "the installer made no Start menu shortcut"
-wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | grep -q Glosk ||
+# A value of the uninstall entry, as reg shows it. Its output is read to the end where it is
+# looked at: grep -q would stop at its match while reg may still write, and under pipefail the
+# query would then fail.
+registry_value() {
+    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r'
+}
+registry_value DisplayName | grep Glosk >/dev/null ||
     fail "the installer made no uninstall entry under $uninstall_key"
 echo "ok: installed silently into %LOCALAPPDATA%\\Programs\\Glosk, with a Start menu shortcut" \
     "and an uninstall entry"
@@ -49,7 +55,7 @@ shortcut_field() {
 [ "$(shortcut_field 'Description')" = "Find the meaning of acronyms" ] ||
     fail "the shortcut's description is $(shortcut_field 'Description')"
 for value in URLInfoAbout HelpLink; do
-    wine reg query "$uninstall_key" /v "$value" 2>/dev/null | grep -q -F "$website" ||
+    registry_value "$value" | grep -F "$website" >/dev/null ||
         fail "the uninstall entry's $value is not $website"
 done
 echo "ok: the shortcut starts Glosk in its own folder, and the uninstall entry names the website"
@@ -82,8 +88,7 @@ uninstaller_copy_ended() {
 # command's.
 quiet_uninstall() {
     local command program arguments
-    command=$(wine reg query "$uninstall_key" /v QuietUninstallString 2>/dev/null | tr -d '\r' |
-        sed -n 's/^ *QuietUninstallString *REG_SZ *//p')
+    command=$(registry_value QuietUninstallString | sed -n 's/^ *QuietUninstallString *REG_SZ *//p')
     program=${command#\"}
     program=${program%%\"*}
     arguments=${command#\"*\" }
@@ -98,7 +103,7 @@ run_while_glosk_runs() {
     "$@" || status=$?
     wait_until uninstaller_copy_ended || fail "the uninstaller's copy did not end"
     [ "$told" = untold ] || [ "$status" -ne 0 ] || fail "$* ended well while Glosk ran"
-    [ "$told" = untold ] || echo "    $*: exit code $status"
+    echo "    $*: exit code $status"
     [ "$(installed_state)" = "$before" ] || fail "$* changed files while Glosk ran"
 }
 before=$(installed_state)
@@ -181,7 +186,7 @@ installed=$(winepath -u 'C:\Tools\Glosk')
 expect_one_copy() {
     [ -f "$installed/glosk.exe" ] || fail "$1: glosk.exe is gone from C:\\Tools\\Glosk"
     [ ! -e "$default_folder" ] || fail "$1 installed a second copy into $default_folder"
-    wine reg query "$uninstall_key" /v InstallLocation 2>/dev/null | grep -q -F 'C:\Tools\Glosk' ||
+    registry_value InstallLocation | grep -F 'C:\Tools\Glosk' >/dev/null ||
         fail "$1: the uninstall entry points elsewhere"
     [ "$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null |
         grep -c -i glosk)" -eq 1 ] || fail "$1: more than one uninstall entry"
