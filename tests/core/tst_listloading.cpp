@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 // What the loading told, in order.
@@ -33,6 +35,15 @@ public:
 
     QStringList told;
 };
+
+// The list that `read` gives once it holds `count` items or more: a wait that sees other items
+// than those expected ends there, and the comparison after it says what it saw.
+static QStringList onceItHolds(qsizetype count, const std::function<QStringList()> &read)
+{
+    static_cast<void>(
+            QTest::qWaitFor([&] { return read().size() >= count; }, HangGuardMilliseconds));
+    return read();
+}
 
 static const QStringList AllSteps{"look-up", "first lines", "all lines"};
 static const QStringList AllToldOfFiveRows{"looked up /lists/glosk.dat", "first rows: 2",
@@ -84,7 +95,7 @@ void ListLoadingTest::tellsNothingBeforeTheWindowShows()
     QVERIFY(record.told.isEmpty());
     loading->windowShown();
     QVERIFY(record.told.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(record.told, AllToldOfFiveRows, HangGuardMilliseconds);
+    QCOMPARE(onceItHolds(AllToldOfFiveRows.size(), [&] { return record.told; }), AllToldOfFiveRows);
 }
 
 // On the reading thread, the steps held until the test lets each go.
@@ -95,8 +106,8 @@ void ListLoadingTest::tellsEachResultAsItComes()
     loading->windowShown();
     for (const qsizetype toldOnce : {1, 2, 4}) {
         m_control->letGo();
-        QTRY_COMPARE_WITH_TIMEOUT(record.told, AllToldOfFiveRows.first(toldOnce),
-                                  HangGuardMilliseconds);
+        QCOMPARE(onceItHolds(toldOnce, [&] { return record.told; }),
+                 AllToldOfFiveRows.first(toldOnce));
     }
     QCOMPARE(m_control->steps(), AllSteps);
 }
@@ -134,7 +145,7 @@ void ListLoadingTest::anErrorEndsTheLoading()
     const auto loading = heldLoading();
     LoadingRecord record(*loading);
     loading->windowShown();
-    QTRY_COMPARE_WITH_TIMEOUT(record.told, told, HangGuardMilliseconds);
+    QCOMPARE(onceItHolds(told.size(), [&] { return record.told; }), told);
     QTest::qWait(20);
     QCOMPARE(record.told, told);
 }
@@ -162,11 +173,11 @@ void ListLoadingTest::stopsWhateverTheReaderIsDoing()
     m_control->letGo(stepsBefore);
     QTRY_COMPARE_WITH_TIMEOUT(m_control->waitingStep(), AllSteps[stepsBefore],
                               HangGuardMilliseconds);
-    QTRY_COMPARE_WITH_TIMEOUT(record.told, AllToldOfFiveRows.first(stepsBefore),
-                              HangGuardMilliseconds);
+    QCOMPARE(onceItHolds(stepsBefore, [&] { return record.told; }),
+             AllToldOfFiveRows.first(stepsBefore));
     loading->stop();
     m_control->letGo(3);
-    QTRY_COMPARE_WITH_TIMEOUT(m_control->steps(), stepsTaken, HangGuardMilliseconds);
+    QCOMPARE(onceItHolds(stepsTaken.size(), [&] { return m_control->steps(); }), stepsTaken);
     QTest::qWait(20);
     QCOMPARE(m_control->steps(), stepsTaken);
     QCOMPARE(m_control->sawStop(), stepsTaken.size() == 3);
