@@ -10,10 +10,11 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <pthread.h>
 #endif
 
-// Room kept for the threads Qt starts as it paints: up to eight, each with a stack of 8 MiB.
-static constexpr std::size_t KeptForQtThreads = std::size_t(64) << 20;
+// The threads Qt starts as it paints, at most, for which room is kept.
+static constexpr std::size_t QtPaintingThreads = 8;
 
 static std::optional<std::size_t> addressSpaceLimit()
 {
@@ -45,8 +46,22 @@ bool addressSpaceHasRoomFor(std::size_t bytes)
     const std::optional<std::size_t> inUse = addressSpaceInUse();
     if (!inUse)
         return true;
+    const std::size_t keptForQtThreads = QtPaintingThreads * threadStackBytes();
     return *inUse <= *limit && bytes <= *limit - *inUse
-           && KeptForQtThreads <= *limit - *inUse - bytes;
+           && keptForQtThreads <= *limit - *inUse - bytes;
+}
+
+std::size_t threadStackBytes()
+{
+    std::size_t bytes = std::size_t(8) << 20;
+#if defined(__GLIBC__)
+    pthread_attr_t attributes;
+    if (pthread_getattr_default_np(&attributes) == 0) {
+        pthread_attr_getstacksize(&attributes, &bytes);
+        pthread_attr_destroy(&attributes);
+    }
+#endif
+    return bytes;
 }
 
 void shareOneMemoryArenaUnderALimit()
@@ -60,6 +75,11 @@ void shareOneMemoryArenaUnderALimit()
 bool addressSpaceHasRoomFor(std::size_t)
 {
     return true;
+}
+
+std::size_t threadStackBytes()
+{
+    return std::size_t(8) << 20;
 }
 
 void shareOneMemoryArenaUnderALimit() { }

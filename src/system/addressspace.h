@@ -9,6 +9,10 @@
 // -v) is looked at: the system's memory itself is asked for when the block is made.
 bool addressSpaceHasRoomFor(std::size_t bytes);
 
+// The address space a new thread's stack takes: the C library's default, which follows the stack
+// limit (8 MiB where that is 8 MiB).
+std::size_t threadStackBytes();
+
 // Under a limit on the address space, every thread allocates from one memory arena: the C
 // library's allocator otherwise gives new threads arenas of their own, each holding 64 MiB of
 // address space that a list could have. Called before any thread starts.

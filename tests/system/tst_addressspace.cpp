@@ -27,8 +27,8 @@ private slots:
 static constexpr qint64 MiB = 1 << 20;
 
 // First, before any other thread of the test has allocated: each of eight threads allocates
-// while all run. Arenas of their own would hold 64 MiB of address space each, beyond their stacks
-// of 8 MiB.
+// while all run. Arenas of their own would hold 64 MiB of address space each, beyond their
+// stacks; the test allows 8 MiB a thread.
 void AddressSpaceTest::threadsShareOneArenaUnderALimit()
 {
 #if !defined(Q_OS_LINUX) || !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
@@ -50,11 +50,13 @@ void AddressSpaceTest::threadsShareOneArenaUnderALimit()
         });
     }
     allocated.arrive_and_wait();
-    const qint64 grown = AddressSpaceLimit::addressSpaceInUse() - before;
+    const qint64 beyondStacks = AddressSpaceLimit::addressSpaceInUse() - before
+                                - threads * qint64(threadStackBytes());
     measured.count_down();
     for (std::thread &thread : running)
         thread.join();
-    QVERIFY2(grown < threads * 16 * MiB, qPrintable(QString::number(grown / MiB) + " MiB"));
+    QVERIFY2(beyondStacks < threads * 8 * MiB,
+             qPrintable(QString::number(beyondStacks / MiB) + " MiB beyond the stacks"));
 #endif
 }
 
@@ -62,7 +64,7 @@ void AddressSpaceTest::leavesRoomForQtsThreads_data()
 {
     QTest::addColumn<qint64>("blockMiB");
     QTest::addColumn<bool>("given");
-    // The limit is 256 MiB beyond what the test holds.
+    // The limit is 192 MiB beyond what the test holds and the room kept for Qt's threads.
     QTest::newRow("well within") << qint64(16) << true;
     QTest::newRow("room left for the threads") << qint64(160) << true;
     QTest::newRow("too little left for them") << qint64(224) << false;
@@ -76,7 +78,7 @@ void AddressSpaceTest::leavesRoomForQtsThreads()
 #else
     QFETCH(qint64, blockMiB);
     QFETCH(bool, given);
-    const AddressSpaceLimit limit(256 * MiB);
+    const AddressSpaceLimit limit(192 * MiB + 8 * qint64(threadStackBytes()));
     bool made = true;
     try {
         const ByteBlock block(size_t(blockMiB * MiB));
