@@ -1,10 +1,17 @@
 #pragma once
 
+#include "sanitizers.h"
+
 #include <QFile>
 #include <QtGlobal>
 
 #if defined(Q_OS_LINUX)
 #include <sys/resource.h>
+#endif
+
+// GLOSK_LIMITS_ADDRESS_SPACE where a test can limit it: on Linux, without the address sanitizer.
+#if defined(Q_OS_LINUX) && !defined(GLOSK_SANITIZED)
+#define GLOSK_LIMITS_ADDRESS_SPACE
 #endif
 
 // The process's address space limited to what it has and a little more (RLIMIT_AS), as a

@@ -5,20 +5,14 @@
 // name. Linux only, and not under the address sanitizer, which keeps its own watch on each new
 // thread and would miss a call taken over. Include it in one file of a test's executable.
 
+#include "sanitizers.h"
+
 #include <QtGlobal>
 
 #include <atomic>
 
 // How many more threads the system gives; -1: as many as asked for.
 inline std::atomic<int> threadsGiven = -1;
-
-#if defined(__SANITIZE_ADDRESS__)
-#define GLOSK_SANITIZED
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GLOSK_SANITIZED
-#endif
-#endif
 
 #if defined(Q_OS_LINUX) && !defined(GLOSK_SANITIZED)
 #define GLOSK_REFUSES_THREADS

@@ -31,7 +31,7 @@ static constexpr qint64 MiB = 1 << 20;
 // stacks; the test allows 8 MiB a thread.
 void AddressSpaceTest::threadsShareOneArenaUnderALimit()
 {
-#if !defined(Q_OS_LINUX) || !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+#if !defined(GLOSK_LIMITS_ADDRESS_SPACE) || !defined(__GLIBC__)
     QSKIP("the C library's arenas are glibc's, limited without the address sanitizer's own");
 #else
     constexpr int threads = 8;
@@ -73,7 +73,7 @@ void AddressSpaceTest::leavesRoomForQtsThreads_data()
 
 void AddressSpaceTest::leavesRoomForQtsThreads()
 {
-#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+#if !defined(GLOSK_LIMITS_ADDRESS_SPACE)
     QSKIP("the address space is limited on Linux, without the address sanitizer's own");
 #else
     QFETCH(qint64, blockMiB);

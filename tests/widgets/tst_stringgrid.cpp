@@ -92,6 +92,7 @@ private slots:
 
 private:
     void showWithFullyVisibleRows(int rows, int extraPixels = 0);
+    void askForTheTipOfOneRow(const QString &meaning, int column, bool byKey);
 
     StringGrid *m_grid = nullptr;
 };
@@ -338,15 +339,11 @@ void StringGridTest::showsTheWholeTextOfACutCell_data()
     QTest::newRow("Ctrl+F1 with nothing cut") << 0 << true << QString();
 }
 
-// Resting the mouse on a cell, or Ctrl+F1 on the selected row.
-void StringGridTest::showsTheWholeTextOfACutCell()
+// The grid shows the one row UN with the meaning, in columns of 89 and 150 pixels; then Ctrl+F1,
+// or the mouse rests on the cell of the column.
+void StringGridTest::askForTheTipOfOneRow(const QString &meaning, int column, bool byKey)
 {
-    QFETCH(int, column);
-    QFETCH(bool, byKey);
-    QFETCH(QString, tooltip);
-    const QString longMeaning = QString("a meaning far wider than its column ").repeated(3);
-    const QByteArray meaning = column == 1 ? longMeaning.toUtf8() : QByteArray("short");
-    m_grid->setCells(CellTable(LineList("UN;" + meaning)));
+    m_grid->setCells(CellTable(LineList("UN;" + meaning.toUtf8())));
     m_grid->setColumnWidth(0, 89);
     m_grid->setColumnWidth(1, 150);
     showWithFullyVisibleRows(1);
@@ -357,6 +354,16 @@ void StringGridTest::showsTheWholeTextOfACutCell()
         QHelpEvent help(QEvent::ToolTip, cell, m_grid->viewport()->mapToGlobal(cell));
         QApplication::sendEvent(m_grid->viewport(), &help);
     }
+}
+
+// Resting the mouse on a cell, or Ctrl+F1 on the selected row.
+void StringGridTest::showsTheWholeTextOfACutCell()
+{
+    QFETCH(int, column);
+    QFETCH(bool, byKey);
+    QFETCH(QString, tooltip);
+    const QString longMeaning = QString("a meaning far wider than its column ").repeated(3);
+    askForTheTipOfOneRow(column == 1 ? longMeaning : QString("short"), column, byKey);
     // Qt shows a tooltip at once when told to.
     QCOMPARE(QToolTip::isVisible(), !tooltip.isEmpty());
     if (QToolTip::isVisible())
@@ -373,8 +380,8 @@ void StringGridTest::placesTheTipByItsCellInTheGridsFont_data()
 }
 
 // The tip of a meaning of 239 characters, cut in a column of 150 pixels: below its cell and
-// starting inside it, wrapped to lines of at most about 80 characters, whole on the screen, and
-// in the grid's font, not the larger one of the desktop's tips.
+// starting inside it, wrapped to lines of about 60 characters, whole on the screen, and in the
+// grid's font, not the larger one of the desktop's tips.
 void StringGridTest::placesTheTipByItsCellInTheGridsFont()
 {
     QFETCH(bool, byKey);
@@ -382,18 +389,9 @@ void StringGridTest::placesTheTipByItsCellInTheGridsFont()
     QFont smallerThanTips = QToolTip::font();
     smallerThanTips.setPointSizeF(smallerThanTips.pointSizeF() * 0.75);
     m_grid->setFont(smallerThanTips);
-    m_grid->setCells(CellTable(LineList("UN;" + meaning.toUtf8())));
-    m_grid->setColumnWidth(0, 89);
-    m_grid->setColumnWidth(1, 150);
-    showWithFullyVisibleRows(1);
+    askForTheTipOfOneRow(meaning, 1, byKey);
     const QRect cellInView = m_grid->visualRect(m_grid->model()->index(0, 1));
     const QRect cell(m_grid->viewport()->mapToGlobal(cellInView.topLeft()), cellInView.size());
-    if (byKey) {
-        QTest::keyClick(m_grid, Qt::Key_F1, Qt::ControlModifier);
-    } else {
-        QHelpEvent help(QEvent::ToolTip, cellInView.center(), cell.center());
-        QApplication::sendEvent(m_grid->viewport(), &help);
-    }
     const QWidget *tip = shownTipLabel();
     QVERIFY(tip);
     const QRect place = tip->geometry();
@@ -532,7 +530,7 @@ void StringGridTest::refusesRowsTheViewHasNoRoomFor_data()
 
 void StringGridTest::refusesRowsTheViewHasNoRoomFor()
 {
-#if !defined(Q_OS_LINUX) || defined(__SANITIZE_ADDRESS__)
+#if !defined(GLOSK_LIMITS_ADDRESS_SPACE)
     QSKIP("the address space is limited on Linux, without the address sanitizer's own");
 #else
     QFETCH(QString, how);
