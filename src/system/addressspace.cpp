@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+// A new thread's stack where the stack limit is the usual one.
+static constexpr std::size_t UsualStackBytes = std::size_t(8) << 20;
+
 #if defined(Q_OS_LINUX)
 #include <cstdio>
 #include <optional>
@@ -53,7 +56,7 @@ bool addressSpaceHasRoomFor(std::size_t bytes)
 
 std::size_t threadStackBytes()
 {
-    std::size_t bytes = std::size_t(8) << 20;
+    std::size_t bytes = UsualStackBytes;
 #if defined(__GLIBC__)
     pthread_attr_t attributes;
     if (pthread_getattr_default_np(&attributes) == 0) {
@@ -79,7 +82,7 @@ bool addressSpaceHasRoomFor(std::size_t)
 
 std::size_t threadStackBytes()
 {
-    return std::size_t(8) << 20;
+    return UsualStackBytes;
 }
 
 void shareOneMemoryArenaUnderALimit() { }
