@@ -1,9 +1,11 @@
 # Installation and packages.
 #
 # The Debian package and `cmake --install` follow the file system's rules: the program is
-# <prefix>/bin/glosk and the sample data file <prefix>/share/glosk/glosk.dat, where Glosk looks
-# when no data file lies beside it; a user's own list in ~/.local/share/glosk comes before it. The
-# desktop entry, icon, AppStream metadata and manual page go where desktops and man look for them.
+# <prefix>/bin/glosk and the sample data file lies in a folder of its own,
+# <prefix>/share/glosk/sample/, which Glosk looks in last; so an install into any prefix, ~/.local
+# and /usr/local among them, never writes over a list of a user's or an administrator's in
+# <prefix>/share/glosk/. The desktop entry, icon, AppStream metadata and manual page go where
+# desktops and man look for them.
 # The portable archive holds the program with the sample in sample/ beside it, where Glosk looks
 # last, so that a glosk.dat put beside the program, or in the user's data folder, comes first.
 
@@ -12,7 +14,7 @@ set(GLOSK_GENERATED ${PROJECT_BINARY_DIR}/packaging)
 set_target_properties(glosk glosk-lookup PROPERTIES INSTALL_RPATH "")
 
 install(TARGETS glosk glosk-lookup RUNTIME DESTINATION bin COMPONENT Program)
-install(FILES data/glosk.dat DESTINATION share/glosk COMPONENT Program)
+install(FILES data/glosk.dat DESTINATION ${GLOSK_SAMPLE_FOLDER} COMPONENT Program)
 
 # The desktop entry bears the application's name, as the desktop starts it over the session bus.
 install(FILES ${GLOSK_PACKAGING}/glosk.desktop DESTINATION share/applications

@@ -56,22 +56,20 @@ static QString versionText()
             .arg(CommandName, QStringLiteral(GLOSK_VERSION), QStringLiteral(GLOSK_COPYRIGHT));
 }
 
-// For each text, its rows of Glosk's list, as the program beside the command reads the list.
-static QList<QList<FoundRow>> findRows(const QStringList &texts, bool wholeOnly)
+// For each text in turn, its rows of Glosk's list, as the program beside the command reads the
+// list. A list that is not there is told with the folders looked in, each on a line of its own.
+static LookupStatus lookUp(const QStringList &texts, bool wholeOnly)
 {
     DataFileReader reader(DataFileReader::forProgram(
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("glosk"))));
     const DataFileLookUp found = reader.lookUp();
-    if (!found.entry.present)
-        throw AppError(DataFile::tr("GLOSK.DAT is missing") + u'\n' + whereTheListIs(found));
-    return reader.findRows(texts, wholeOnly);
-}
-
-static LookupStatus lookUp(const QStringList &texts, bool wholeOnly)
-{
+    if (!found.entry.present) {
+        tellError(DataFile::tr("GLOSK.DAT is missing") + u'\n' + whereTheListIs(found));
+        return LookupFailed;
+    }
     QList<FoundRow> rows;
     try {
-        for (const QList<FoundRow> &textRows : findRows(texts, wholeOnly))
+        for (const QList<FoundRow> &textRows : reader.findRows(texts, wholeOnly))
             rows += textRows;
     } catch (const AppError &error) {
         tellError(errorBoxText(error.message()));

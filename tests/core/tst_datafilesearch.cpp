@@ -17,6 +17,8 @@ class DataFileSearchTest : public QObject
 private slots:
     void takesTheFirstDataFileFound_data();
     void takesTheFirstDataFileFound();
+    void looksInThePrefixsSampleOnlyFromItsBin_data();
+    void looksInThePrefixsSampleOnlyFromItsBin();
 };
 
 static void makePipe(const QString &path)
@@ -50,8 +52,9 @@ void DataFileSearchTest::takesTheFirstDataFileFound_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("found");
 
-    // The executable is bin/glosk; the user's data folder is home, the system's sys1 and sys2; a
-    // package's sample lies in bin/sample.
+    // The executable is bin/glosk, installed in the root as its prefix; the user's data folder is
+    // home, the system's sys1 and sys2; the portable archive's sample lies in bin/sample, the
+    // prefix's sample, where an install puts it, in share/glosk/sample.
     QTest::newRow("beside the executable first")
             << QStringList{"bin/glosk.dat", "home/glosk/glosk.dat", "sys1/glosk/glosk.dat"}
             << "bin/glosk.dat";
@@ -68,6 +71,16 @@ void DataFileSearchTest::takesTheFirstDataFileFound_data()
             << "sys2/glosk/glosk.dat";
     QTest::newRow("the sample when there is no other")
             << QStringList{"bin/sample/glosk.dat"} << "bin/sample/glosk.dat";
+    QTest::newRow("the prefix's sample after the portable sample")
+            << QStringList{"share/glosk/sample/glosk.dat", "bin/sample/glosk.dat"}
+            << "bin/sample/glosk.dat";
+    QTest::newRow("the prefix's sample after the user's")
+            << QStringList{"share/glosk/sample/glosk.dat", "home/glosk/glosk.dat"}
+            << "home/glosk/glosk.dat";
+    QTest::newRow("the prefix's sample when there is no other")
+            << QStringList{"share/glosk/sample/glosk.dat"} << "share/glosk/sample/glosk.dat";
+    QTest::newRow("the prefix's own data folder only as a system folder")
+            << QStringList{"share/glosk/glosk.dat"} << "";
     QTest::newRow("any case beside the executable")
             << QStringList{"bin/GLOSK.DAT", "home/glosk/glosk.dat"} << "bin/GLOSK.DAT";
     QTest::newRow("any case in the user's folder")
@@ -100,6 +113,33 @@ void DataFileSearchTest::takesTheFirstDataFileFound()
             = findDataFile("glosk.dat", dataFileFolders(root.filePath("bin/glosk"), dataFolders));
     QVERIFY2(isSameFile(foundPath, found.isEmpty() ? QString() : root.filePath(found)),
              qPrintable(foundPath));
+}
+
+// The folders in their order, for an executable in a prefix's bin/ and elsewhere.
+void DataFileSearchTest::looksInThePrefixsSampleOnlyFromItsBin_data()
+{
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("installed") << "/opt/glosk/bin/glosk"
+                               << QStringList{"/opt/glosk/bin", "/home/u/.local/share/glosk",
+                                              "/usr/share/glosk", "/opt/glosk/bin/sample",
+                                              "/opt/glosk/share/glosk/sample"};
+    QTest::newRow("installed in the user's own prefix")
+            << "/home/u/.local/bin/glosk"
+            << QStringList{"/home/u/.local/bin", "/home/u/.local/share/glosk", "/usr/share/glosk",
+                           "/home/u/.local/bin/sample", "/home/u/.local/share/glosk/sample"};
+    QTest::newRow("a build or an unpacked archive")
+            << "/home/u/glosk-1.1/glosk"
+            << QStringList{"/home/u/glosk-1.1", "/home/u/.local/share/glosk", "/usr/share/glosk",
+                           "/home/u/glosk-1.1/sample"};
+}
+
+void DataFileSearchTest::looksInThePrefixsSampleOnlyFromItsBin()
+{
+    QFETCH(QString, executable);
+    QFETCH(QStringList, folders);
+    QCOMPARE(dataFileFolders(executable, {"/home/u/.local/share", "/usr/share"}), folders);
 }
 
 QTEST_GUILESS_MAIN(DataFileSearchTest)

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the build into a scratch DESTDIR as under /usr and checks the layout: the program and
-# glosk-lookup alone in bin/, the sample in share/glosk/, a desktop entry and AppStream metadata that validate, the
+# glosk-lookup alone in bin/, the sample in a folder of its own, share/glosk/sample/, and no list
+# in share/glosk/ itself, a desktop entry and AppStream metadata that validate, the
 # manual page, the files by which the session bus starts Glosk under its one name, and the search
-# service in libexec/glosk/ with the files that the session bus, GNOME Shell and KRunner find it by. The installed program, given the scratch share/ as the system's
-# data folder, reads the sample there.
+# service in libexec/glosk/ with the files that the session bus, GNOME Shell and KRunner find it by.
+# The installed program, with no list in any data folder, reads its prefix's sample.
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
@@ -22,7 +23,7 @@ app_id=$(sed -n 's|^  <id>\(.*\)</id>$|\1|p' "$usr"/share/metainfo/*.metainfo.xm
     fail "the AppStream metadata is not named by its id \"$app_id\""
 provider=$usr/share/gnome-shell/search-providers/$app_id.search-provider.ini
 krunner_entry=$usr/share/krunner/dbusplugins/$app_id.desktop
-for file in share/glosk/glosk.dat share/icons/hicolor/scalable/apps/glosk.svg \
+for file in share/glosk/sample/glosk.dat share/icons/hicolor/scalable/apps/glosk.svg \
     share/man/man1/glosk.1.gz share/man/man1/glosk-lookup.1.gz share/doc/glosk/copyright share/doc/glosk/changelog.gz \
     share/applications/$app_id.desktop libexec/glosk/glosk-search; do
     [ -f "$usr/$file" ] || fail "$file is missing"
@@ -30,6 +31,7 @@ done
 for file in "$provider" "$krunner_entry"; do
     [ -f "$file" ] || fail "${file#"$usr/"} is missing"
 done
+[ "$(ls "$usr/share/glosk")" = sample ] || fail "share/glosk/ holds more than the sample's folder: $(ls "$usr/share/glosk")"
 grep -q -x "DBusActivatable=true" "$usr/share/applications/$app_id.desktop" ||
     fail "the desktop entry does not have the desktop start Glosk over the session bus"
 service=$usr/share/dbus-1/services/$app_id.service
@@ -56,6 +58,5 @@ launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|
 [ "$launchable" = "$app_id.desktop" ] || fail "the metadata launches $launchable"
 
 start_session
-XDG_DATA_DIRS="$usr/share"
-expect_data_file_read "$usr/bin/glosk" "$usr/share/glosk/glosk.dat"
-echo "PASS: the installed layout validates, and the program read the sample in share/glosk"
+expect_data_file_read "$usr/bin/glosk" "$usr/share/glosk/sample/glosk.dat"
+echo "PASS: the installed layout validates, and the program read the sample in share/glosk/sample"

@@ -17,7 +17,7 @@ deb=$(ls "$out"/glosk_*.deb)
 lintian --fail-on error,warning "$deb" 2>/dev/null || fail "lintian finds fault with the package"
 contents=$(dpkg-deb -c "$deb")
 app_id=$(sed -n 's/^set(GLOSK_APP_ID \(.*\))$/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
-for path in ./usr/bin/glosk ./usr/share/glosk/glosk.dat ./usr/share/applications/$app_id.desktop \
+for path in ./usr/bin/glosk ./usr/share/glosk/sample/glosk.dat ./usr/share/applications/$app_id.desktop \
     ./usr/share/icons/hicolor/scalable/apps/glosk.svg ./usr/share/man/man1/glosk.1.gz \
     ./usr/bin/glosk-lookup ./usr/share/man/man1/glosk-lookup.1.gz \
     ./usr/libexec/glosk/glosk-search ./usr/share/dbus-1/services/$app_id.service \
@@ -25,6 +25,9 @@ for path in ./usr/bin/glosk ./usr/share/glosk/glosk.dat ./usr/share/applications
     ./usr/share/krunner/dbusplugins/$app_id.desktop; do
     echo "$contents" | grep -q -F " $path" || fail "the package lacks $path"
 done
+# No list of a user's or an administrator's lies where the package writes.
+lists=$(echo "$contents" | awk '/glosk\.dat$/ { print $NF }')
+[ "$lists" = ./usr/share/glosk/sample/glosk.dat ] || fail "the package writes lists other than its sample: $lists"
 echo "$contents" | grep -q ' \./usr/share/dbus-1/services/.*\.service$' ||
     fail "the package lacks the session bus's service file"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -51,7 +54,7 @@ HOME="$out/home"
 XDG_DATA_DIRS="$out/root/usr/share"
 unset XDG_DATA_HOME
 export HOME
-expect_data_file_read "$out/root/usr/bin/glosk" "$out/root/usr/share/glosk/glosk.dat"
+expect_data_file_read "$out/root/usr/bin/glosk" "$out/root/usr/share/glosk/sample/glosk.dat"
 mkdir -p "$HOME/.local/share/glosk"
 printf 'NASA;National Aeronautics and Space Administration\r\n' >"$HOME/.local/share/glosk/glosk.dat"
 expect_data_file_read "$out/root/usr/bin/glosk" "$HOME/.local/share/glosk/glosk.dat"

@@ -184,20 +184,26 @@ void GloskLookupTest::answersAsGnuToolsDo()
     QCOMPARE(outcome.status, status);
 }
 
-// A list that is not there names the folders looked in; one that may not be read says so as the
-// program does. Root reads any file whatever its modes: without these two capabilities it is
-// held to them.
+// A list that is not there names the folders looked in, each on a line of its own, as a path to
+// copy; one that may not be read says so as the program does. Root reads any file whatever its
+// modes: without these two capabilities it is held to them.
 void GloskLookupTest::saysWhyTheListCannotBeRead()
 {
     const QString list = m_folder->filePath(u"glosk.dat"_s);
     QVERIFY(QFile::remove(list));
-    Outcome missing = run({"nat"});
+    Outcome missing = run({"nat"}, {"XDG_DATA_HOME=/nonexistent/user",
+                                    "XDG_DATA_DIRS=/nonexistent/system:/nonexistent/shared"});
     QCOMPARE(missing.status, 2);
     QCOMPARE(missing.output, QByteArray());
-    QVERIFY2(missing.errors.startsWith("glosk-lookup: GLOSK.DAT is missing\n"
-                                       "No glosk.dat in these folders:\n"
-                                       + QFile::encodeName(m_folder->path()) + '\n'),
-             missing.errors);
+    const QByteArray folder = QFile::encodeName(m_folder->path());
+    const QByteArrayList lines{"glosk-lookup: GLOSK.DAT is missing",
+                               "No glosk.dat in these folders:",
+                               folder,
+                               "/nonexistent/user/glosk",
+                               "/nonexistent/system/glosk",
+                               "/nonexistent/shared/glosk",
+                               folder + "/sample"};
+    QCOMPARE(missing.errors, lines.join('\n') + '\n');
 
     writeList(List);
     QVERIFY(QFile::setPermissions(list, {}));

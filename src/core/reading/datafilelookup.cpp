@@ -26,11 +26,14 @@ QString dataFilePath(const QString &executablePath, QStringView delimiters)
 
 QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders)
 {
-    const QString executableFolder = QFileInfo(dataFilePath(executablePath)).path();
-    QStringList folders{executableFolder};
+    const QDir executableFolder(QFileInfo(dataFilePath(executablePath)).path());
+    QStringList folders{executableFolder.path()};
     for (const QString &folder : genericDataFolders)
         folders.append(folder + QStringLiteral("/glosk"));
-    folders.append(executableFolder + QStringLiteral("/sample"));
+    folders.append(executableFolder.filePath(QStringLiteral("sample")));
+    if (executableFolder.dirName() == QLatin1String("bin"))
+        folders.append(QDir::cleanPath(
+                executableFolder.filePath(QStringLiteral("../" GLOSK_SAMPLE_FOLDER))));
     return folders;
 }
 

@@ -13,9 +13,11 @@
 QString dataFilePath(const QString &executablePath, QStringView delimiters = PathDelimiters);
 
 // The folders the data file of an executable is looked for in: its own folder, then glosk/ in each
-// of the generic data folders, in order, and last sample/ beside the executable, where a package
-// puts its sample list, so that any list of the user's comes first and a new copy of the program
-// never overwrites one.
+// of the generic data folders, in order, then sample/ beside the executable, where the portable
+// archive has its sample list, and last, for an executable in a prefix's bin/, the prefix's own
+// sample folder, where an install puts the sample. A sample lies in a folder of its own, where no
+// list of a user's or an administrator's lies, so that an install never writes over one, and any
+// list comes before it.
 QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders);
 
 // The regular file of the name in the folder, or a link to one: the exact name first, then the
