@@ -24,6 +24,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [--help] [--version]
+Glosk finds the meaning of acronyms. It shows its list of acronyms in a window:
+type the start of an acronym and press Enter to select the next one that
+begins with it.
+
+The list is the first %2 found in these folders, in this order:
+</source>
+        <translation>Aufruf: %1 [--help] [--version]
+Glosk findet die Bedeutung von Akronymen. Es zeigt seine Liste der Akronyme in
+einem Fenster: die ersten Buchstaben eines Akronyms eingeben und Enter drücken
+wählt das nächste, das mit ihnen beginnt.
+
+Die Liste ist die erste Datei %2, die sich in diesen Ordnern findet,
+in dieser Reihenfolge:
+</translation>
+    </message>
+    <message>
+        <source>
+In a terminal, glosk-lookup TEXT... prints the acronyms that begin with TEXT.
+
+      --help      show this help and end
+      --version   show the version and end
+</source>
+        <translation>
+In einem Terminal gibt glosk-lookup TEXT... die Akronyme aus, die mit TEXT
+beginnen.
+
+      --help      diese Hilfe zeigen und beenden
+      --version   die Version zeigen und beenden
+</translation>
+    </message>
+</context>
+<context>
     <name>DataFile</name>
     <message>
         <source>Not enough memory to read file %1</source>

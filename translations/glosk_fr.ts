@@ -24,6 +24,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [--help] [--version]
+Glosk finds the meaning of acronyms. It shows its list of acronyms in a window:
+type the start of an acronym and press Enter to select the next one that
+begins with it.
+
+The list is the first %2 found in these folders, in this order:
+</source>
+        <translation>Usage&#xa0;: %1 [--help] [--version]
+Glosk trouve la signification des acronymes. Il affiche sa liste d&apos;acronymes
+dans une fenêtre&#xa0;: tapez le début d&apos;un acronyme et appuyez sur Entrée pour
+sélectionner le suivant qui commence ainsi.
+
+La liste est le premier fichier %2 trouvé dans ces dossiers,
+dans cet ordre&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>
+In a terminal, glosk-lookup TEXT... prints the acronyms that begin with TEXT.
+
+      --help      show this help and end
+      --version   show the version and end
+</source>
+        <translation>
+Dans un terminal, glosk-lookup TEXTE... affiche les acronymes qui commencent
+par TEXTE.
+
+      --help      afficher cette aide et terminer
+      --version   afficher la version et terminer
+</translation>
+    </message>
+</context>
+<context>
     <name>DataFile</name>
     <message>
         <source>Not enough memory to read file %1</source>

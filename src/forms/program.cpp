@@ -2,6 +2,7 @@
 
 #include "core/reading/datafilereader.h"
 #include "core/reading/listloading.h"
+#include "forms/commandline.h"
 #include "forms/main.h"
 #include "session/desktopapplication.h"
 #include "system/addressspace.h"
@@ -39,6 +40,8 @@ static int runApplication(int &argc, char **argv)
 // (a network share, a disk waking up) is not waited for.
 int runGlosk(int &argc, char **argv)
 {
+    if (const std::optional<int> answered = answerCommandLine(argc, argv))
+        return *answered;
     shareOneMemoryArenaUnderALimit();
     const RunningMark running;
     std::_Exit(runApplication(argc, argv));

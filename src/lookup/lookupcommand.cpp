@@ -3,6 +3,7 @@
 #include "core/apperror.h"
 #include "core/reading/datafilereader.h"
 #include "core/reading/datafiletexts.h"
+#include "core/versiontext.h"
 #include "lookup/lookupoutput.h"
 #include "system/consoleoutput.h"
 
@@ -50,12 +51,6 @@ static QString helpText()
             .arg(CommandName);
 }
 
-static QString versionText()
-{
-    return QStringLiteral("%1 (Glosk) %2\n%3\n")
-            .arg(CommandName, QStringLiteral(GLOSK_VERSION), QStringLiteral(GLOSK_COPYRIGHT));
-}
-
 // For each text in turn, its rows of Glosk's list, as the program beside the command reads the
 // list. A list that is not there is told with the folders looked in, each on a line of its own.
 static LookupStatus lookUp(const QStringList &texts, bool wholeOnly)
@@ -94,7 +89,7 @@ LookupStatus runLookup(const QStringList &arguments)
     if (parser.isSet(help))
         return writeText(StandardStream::Output, helpText()) ? RowsPrinted : LookupFailed;
     if (parser.isSet(version))
-        return writeText(StandardStream::Output, versionText()) ? RowsPrinted : LookupFailed;
+        return writeText(StandardStream::Output, versionText(CommandName)) ? RowsPrinted : LookupFailed;
     if (parser.positionalArguments().isEmpty())
         return usageError(Lookup::tr("no TEXT to look up"));
     return lookUp(parser.positionalArguments(), parser.isSet(exact));

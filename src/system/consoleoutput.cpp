@@ -6,9 +6,24 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 
+// A program without a console of its own (glosk.exe) has no standard streams unless they were
+// redirected; it writes to the console of the command that started it, if that has one (once
+// attached to it for one stream, the other is attached already).
+static bool attachToParentsConsole()
+{
+    return AttachConsole(ATTACH_PARENT_PROCESS) || GetLastError() == ERROR_ACCESS_DENIED;
+}
+
 static HANDLE handleOf(StandardStream stream)
 {
-    return GetStdHandle(stream == StandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    const DWORD which = stream == StandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE;
+    HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr && attachToParentsConsole()) {
+        handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+        SetStdHandle(which, handle);
+    }
+    return handle;
 }
 
 bool isTerminal(StandardStream stream)
