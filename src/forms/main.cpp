@@ -68,15 +68,15 @@ void TFormMain::answerTheDesktop(DesktopApplication &desktop)
 {
     AcronymLookup *lookup = ui->Lookup;
     connect(&desktop, &DesktopApplication::activated, this,
-            [this](quint32 userTime) { bringForward(this, userTime); });
+            [this](const UserAction &action) { bringForward(this, action); });
     connect(&desktop, &DesktopApplication::rowChosen, this,
-            [this, lookup](const ChosenRow &row, quint32 userTime) {
-                bringForward(this, userTime);
+            [this, lookup](const ChosenRow &row, const UserAction &action) {
+                bringForward(this, action);
                 lookup->showChosenRow(row);
             });
     connect(&desktop, &DesktopApplication::searchAsked, this,
-            [this, lookup](const QString &text, quint32 userTime) {
-                bringForward(this, userTime);
+            [this, lookup](const QString &text, const UserAction &action) {
+                bringForward(this, action);
                 lookup->searchFromTheTop(text);
             });
 }

@@ -5,6 +5,7 @@
 #include "forms/commandline.h"
 #include "forms/main.h"
 #include "session/desktopapplication.h"
+#include "session/sessionbuscheck.h"
 #include "system/addressspace.h"
 #include "system/runningmark.h"
 #include "widgets/application.h"
@@ -18,15 +19,18 @@ std::unique_ptr<ListReader> dataFileReader(const QString &executablePath)
 
 // The list's loading starts right after the application object, while the window is made and
 // shown (see ListLoading): a read beside the application's own start (its libraries, its display)
-// would hold that start up. The session bus is asked whether a Glosk runs already while the window
-// is made, and that Glosk, if one runs, comes forward in place of this one's window. The window is
-// left to the system at the end, and so are the rows it holds: freeing them would only keep the
-// process from ending.
+// would hold that start up. The session bus is asked whether it answers before the application
+// starts, and whether a Glosk of the same list runs already while the window is made; that Glosk,
+// if one runs, comes forward in place of this one's window. The window is left to the system at
+// the end, and so are the rows it holds: freeing them would only keep the process from ending.
 static int runApplication(int &argc, char **argv)
 {
+    SessionBusCheck bus;
     Application app(argc, argv);
-    DesktopApplication desktop;
-    auto *loading = new ListLoading(dataFileReader(QCoreApplication::applicationFilePath()), &app);
+    const DataFileReader::Settings list
+            = DataFileReader::forProgram(QCoreApplication::applicationFilePath());
+    auto *loading = new ListLoading(std::make_unique<DataFileReader>(list), &app);
+    DesktopApplication desktop(bus, dataFilePaths(list.executablePath, list.genericDataFolders));
     auto *FormMain = new TFormMain(*loading);
     if (desktop.handOver())
         return EXIT_SUCCESS;

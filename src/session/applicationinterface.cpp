@@ -11,7 +11,7 @@ ApplicationInterface::ApplicationInterface(DesktopApplication *application)
 
 void ApplicationInterface::Activate(const QVariantMap &platformData)
 {
-    emit m_application.activated(userTimeOf(platformData));
+    m_application.ask({DesktopApplication::ComeForward, {}, {}, userActionOf(platformData)});
 }
 
 void ApplicationInterface::Open(const QStringList &, const QVariantMap &platformData)
@@ -22,15 +22,24 @@ void ApplicationInterface::Open(const QStringList &, const QVariantMap &platform
 void ApplicationInterface::ActivateAction(const QString &actionName, const QVariantList &parameter,
                                           const QVariantMap &platformData)
 {
-    const quint32 userTime = userTimeOf(platformData);
+    const UserAction action = userActionOf(platformData);
     const std::optional<ChosenRow> row
             = actionName == QLatin1String(ShowRow) ? chosenRowOf(parameter) : std::nullopt;
     const std::optional<QString> text
             = actionName == QLatin1String(Search) ? searchTextOf(parameter) : std::nullopt;
     if (row)
-        emit m_application.rowChosen(*row, userTime);
+        m_application.ask({DesktopApplication::ShowChosenRow, *row, {}, action});
     else if (text)
-        emit m_application.searchAsked(*text, userTime);
+        m_application.ask({DesktopApplication::SearchForText, {}, *text, action});
     else
-        emit m_application.activated(userTime);
+        m_application.ask({DesktopApplication::ComeForward, {}, {}, action});
+}
+
+GloskInterface::GloskInterface(DesktopApplication *application)
+    : QDBusAbstractAdaptor(application), m_application(*application)
+{ }
+
+QStringList GloskInterface::DataFiles() const
+{
+    return m_application.dataFiles();
 }

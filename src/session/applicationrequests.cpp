@@ -59,13 +59,26 @@ QVariantMap platformData(quint32 userTime)
     return {{StartupIdKey, QStringLiteral("_TIME%1").arg(userTime)}};
 }
 
-quint32 userTimeOf(const QVariantMap &platformData)
+// A text of the platform data; empty for a value of another type.
+static QString textOf(const QVariantMap &platformData, const QString &key)
+{
+    const QVariant value = platformData.value(key);
+    return value.metaType() == QMetaType::fromType<QString>() ? value.toString() : QString();
+}
+
+UserAction userActionOf(const QVariantMap &platformData)
 {
     static const QRegularExpression time(QStringLiteral("_TIME([0-9]{1,10})$"));
-    const QRegularExpressionMatch found = time.match(platformData.value(StartupIdKey).toString());
+    const QString startupId = textOf(platformData, StartupIdKey);
     bool isTime = false;
-    const quint32 userTime = found.captured(1).toUInt(&isTime);
-    return isTime ? userTime : 0;
+    UserAction action;
+    action.time = time.match(startupId).captured(1).toUInt(&isTime);
+    if (!isTime)
+        action.time = 0;
+    action.activationToken = textOf(platformData, QStringLiteral("activation-token"));
+    if (action.activationToken.isEmpty() && !startupId.startsWith(QLatin1String("_TIME")))
+        action.activationToken = startupId;
+    return action;
 }
 
 // The one value of an action's parameter, a variant of the signature given.

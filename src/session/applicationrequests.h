@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/chosenrow.h"
+#include "core/useraction.h"
 
 #include <QDBusMessage>
 #include <QVariantList>
@@ -32,8 +33,10 @@ QString objectPath();
 
 // The platform data of a call made for the user's action at that X11 time (0: none known).
 QVariantMap platformData(quint32 userTime);
-// The X11 time of the user's action that a call was made for, or 0.
-quint32 userTimeOf(const QVariantMap &platformData);
+// The user's action that a call was made for: the X11 time, as the "_TIME" part of the
+// "desktop-startup-id"; the "activation-token", or else that startup notice's id, unless it is a
+// time alone ("_TIME" and the time, as platformData() gives it).
+UserAction userActionOf(const QVariantMap &platformData);
 // An action's parameter, as its type gives it; nothing for any other.
 std::optional<ChosenRow> chosenRowOf(const QVariantList &parameter);
 std::optional<QString> searchTextOf(const QVariantList &parameter);

@@ -2,19 +2,20 @@
 
 #include "session/applicationinterface.h"
 #include "session/applicationrequests.h"
-#include "system/threadstart.h"
+#include "session/sessionbuscheck.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFileInfo>
+#include <QDBusVariant>
 
 using namespace ApplicationRequests;
 
 // How long Glosk waits for the session bus, and for the running Glosk, to answer: a bus that has
-// not answered by then is taken for none, and this start runs on its own.
+// not answered by then is taken for none, and this start runs on its own. The first answer is
+// waited for only while the application starts, so that a bus that does not answer never holds
+// the window up (see SessionBusCheck).
+static constexpr auto BusCheckWait = std::chrono::milliseconds(50);
 static constexpr int BusAnswerMilliseconds = 1000;
 static constexpr int GloskAnswerMilliseconds = 5000;
 
@@ -32,45 +33,44 @@ static QDBusMessage busCall(const QString &method, const QVariantList &arguments
     return message;
 }
 
-// The interface is there before the name is, so that a call the bus started Glosk for, which it
-// hands over as soon as the name is Glosk's, finds it. Where no thread can start, Qt's connection
-// would wait for ever for its own, and this start runs as with no bus.
-DesktopApplication::DesktopApplication(QObject *parent) : QObject(parent)
+// The interfaces are there before the name is, so that a call the bus started Glosk for, which it
+// hands over as soon as the name is Glosk's, finds them.
+DesktopApplication::DesktopApplication(SessionBusCheck &bus, QStringList dataFiles, QObject *parent)
+    : QObject(parent), m_dataFiles(std::move(dataFiles))
 {
-    if (!threadCanStart())
+    if (!bus.answers(std::chrono::steady_clock::now() + BusCheckWait))
         return;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    QDBusConnection connection = QDBusConnection::sessionBus();
+    if (!connection.isConnected())
         return;
     new ApplicationInterface(this);
-    if (!bus.registerObject(objectPath(), this))
+    new GloskInterface(this);
+    if (!connection.registerObject(objectPath(), this))
         return;
     m_nameRequest = new QDBusPendingCallWatcher(
-            bus.asyncCall(busCall(QStringLiteral("RequestName"), {busName(), DoNotQueue}),
-                          BusAnswerMilliseconds),
+            connection.asyncCall(busCall(QStringLiteral("RequestName"), {busName(), DoNotQueue}),
+                                 BusAnswerMilliseconds),
             this);
 }
 
 DesktopApplication::~DesktopApplication() = default;
 
-static QString programOfProcess(uint pid)
+// The owner of the name reads its list from the same data files as this start, which may be a
+// program file replaced since it started, as a package's upgrade does; a Glosk of another program
+// (a portable copy, a build) or of other data folders may show another list.
+static bool ownerReadsTheSameList(QDBusConnection &bus, const QStringList &dataFiles)
 {
-    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath();
-}
-
-// The program of the process that owns the application's name is this one, as its process's
-// executable file shows it; a Glosk of another program (a portable copy, a build) may show
-// another list.
-static bool ownerRunsThisProgram(QDBusConnection &bus)
-{
-    const QDBusMessage answer
-            = bus.call(busCall(QStringLiteral("GetConnectionUnixProcessID"), {busName()}),
-                       QDBus::Block, BusAnswerMilliseconds);
+    QDBusMessage get = QDBusMessage::createMethodCall(
+            busName(), objectPath(), QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
+    get << QStringLiteral(GLOSK_APP_ID) << QStringLiteral("DataFiles");
+    get.setAutoStartService(false);
+    const QDBusMessage answer = bus.call(get, QDBus::Block, GloskAnswerMilliseconds);
     if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty())
         return false;
-    const QString ownerProgram = programOfProcess(answer.arguments().constFirst().toUInt());
-    return !ownerProgram.isEmpty()
-           && ownerProgram == programOfProcess(uint(QCoreApplication::applicationPid()));
+    const auto ownersFiles = answer.arguments().constFirst().value<QDBusVariant>().variant();
+    return ownersFiles.metaType() == QMetaType::fromType<QStringList>()
+           && ownersFiles.toStringList() == dataFiles;
 }
 
 // The desktop's startup notice for this start, if it was given one, goes to the running Glosk.
@@ -105,5 +105,32 @@ bool DesktopApplication::handOver()
         return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterObject(objectPath());
-    return ownerRunsThisProgram(bus) && askOwnerToComeForward(bus);
+    return ownerReadsTheSameList(bus, m_dataFiles) && askOwnerToComeForward(bus);
+}
+
+// Only the last request is kept: the calls that come before the event loop takes it are answered
+// and dropped, so that a flood of calls costs the window one request, not one each.
+void DesktopApplication::ask(Request request)
+{
+    const bool waiting = m_asked.has_value();
+    m_asked = std::move(request);
+    if (!waiting)
+        QMetaObject::invokeMethod(this, &DesktopApplication::tellAsked, Qt::QueuedConnection);
+}
+
+void DesktopApplication::tellAsked()
+{
+    const Request request = std::move(*m_asked);
+    m_asked.reset();
+    switch (request.ask) {
+    case ComeForward:
+        emit activated(request.action);
+        break;
+    case ShowChosenRow:
+        emit rowChosen(request.row, request.action);
+        break;
+    case SearchForText:
+        emit searchAsked(request.text, request.action);
+        break;
+    }
 }

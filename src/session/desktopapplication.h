@@ -1,39 +1,65 @@
 #pragma once
 
 #include "core/chosenrow.h"
+#include "core/useraction.h"
 
 #include <QObject>
+#include <QStringList>
+
+#include <optional>
 
 class QDBusPendingCallWatcher;
+class SessionBusCheck;
 
 // Glosk as the desktop's application. The one Glosk that runs in a user's session owns the
 // application's name on the session bus and answers there what the desktop asks of it: to come
 // forward, to show a row that the desktop's search chose, or to search for a text (see
-// applicationrequests.h). A Glosk of the same program started while that one runs hands its start
-// over to it and ends. Without a session bus, and on Windows, each start runs on its own.
+// applicationrequests.h). A Glosk started while one runs that reads its list from the same data
+// files hands its start over to it and ends; one that would read others runs on its own. Without
+// a session bus that answers, and on Windows, each start runs on its own.
 //
-// What the desktop asks is told only once the event loop runs; each signal gives the X11 time of
-// the user's action that asked, or 0, so that the window may take the focus from the window the
+// What the desktop asks is told only once the event loop runs, and only what the last call asked
+// for: calls that come faster than the window can act on them are not all acted on. Each signal
+// gives the user's action that asked, so that the window may take the focus from the window the
 // user was in.
 class DesktopApplication : public QObject
 {
     Q_OBJECT
 
 public:
-    // Asks the session bus for the application's name; the answer is waited for by handOver().
-    explicit DesktopApplication(QObject *parent = nullptr);
+    // If the bus answers, asks it for the application's name; the answer is waited for by
+    // handOver(). `dataFiles` are the files this start reads its list from, the first found of
+    // them, in the order they are looked for.
+    DesktopApplication(SessionBusCheck &bus, QStringList dataFiles, QObject *parent = nullptr);
     ~DesktopApplication() override;
 
-    // Whether another Glosk of this program owns the name and has been asked to come forward in
-    // this start's place; this one then ends without showing a window. Waits at most a second
-    // for each of the bus's answers.
+    // Whether another Glosk that reads the same data files owns the name and has been asked to
+    // come forward in this start's place; this one then ends without showing a window. Waits at
+    // most a second for each of the bus's answers, and five for the other Glosk's.
     bool handOver();
 
+    QStringList dataFiles() const { return m_dataFiles; }
+
+    enum Ask { ComeForward, ShowChosenRow, SearchForText };
+    struct Request
+    {
+        Ask ask = ComeForward;
+        ChosenRow row;
+        QString text;
+        UserAction action;
+    };
+    // What a call asks for, told once the event loop has taken the calls that came before it.
+    void ask(Request request);
+
 signals:
-    void activated(quint32 userTime);
-    void rowChosen(const ChosenRow &row, quint32 userTime);
-    void searchAsked(const QString &text, quint32 userTime);
+    void activated(const UserAction &action);
+    void rowChosen(const ChosenRow &row, const UserAction &action);
+    void searchAsked(const QString &text, const UserAction &action);
 
 private:
+    void tellAsked();
+
+    QStringList m_dataFiles;
     QDBusPendingCallWatcher *m_nameRequest = nullptr;
+    std::optional<Request> m_asked;
 };

@@ -17,8 +17,9 @@ void showErrorBox(const QString &message)
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Acronym"));
-    // Docks and task bars match the windows to glosk.desktop by this name on Wayland.
-    setDesktopFileName(QStringLiteral("glosk"));
+    // The windows' app id on Wayland, by which docks, task bars and GNOME Shell match them to the
+    // desktop entry: the entry's name.
+    setDesktopFileName(QStringLiteral(GLOSK_APP_ID));
     loadTranslations(*this);
 }
 

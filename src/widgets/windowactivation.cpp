@@ -69,11 +69,53 @@ static bool askWindowManager(QWidget *, quint32)
 }
 #endif
 
-void bringForward(QWidget *window, quint32 userTime)
+#if defined(Q_OS_LINUX)
+#include "system/waylandlaunch.h"
+
+#include <QTimer>
+
+// How long the compositor has to give the focus that a token asks for; one that does not know the
+// token says nothing at all.
+static constexpr int FocusWaitMilliseconds = 1000;
+
+static bool isWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Qt hands the compositor the token in XDG_ACTIVATION_TOKEN as the window asks for the focus, and
+// unsets the variable.
+static void askCompositor(QWidget *window, const UserAction &action)
+{
+    const QString token = !action.activationToken.isEmpty() ? action.activationToken
+                          : action.time != 0                ? announceLaunch()
+                                                            : QString();
+    if (!token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    window->activateWindow();
+    if (token.isEmpty())
+        return;
+    QTimer::singleShot(FocusWaitMilliseconds, window, [window] {
+        if (!window->isActiveWindow())
+            window->activateWindow();
+    });
+}
+#else
+static bool isWayland()
+{
+    return false;
+}
+
+static void askCompositor(QWidget *, const UserAction &) { }
+#endif
+
+void bringForward(QWidget *window, const UserAction &action)
 {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
-    if (!askWindowManager(window, userTime))
+    if (isWayland())
+        askCompositor(window, action);
+    else if (!askWindowManager(window, action.time))
         window->activateWindow();
 }

@@ -1,13 +1,19 @@
 #pragma once
 
-#include <QtGlobal>
+#include "core/useraction.h"
 
 class QWidget;
 
-// Brings the window forward as the desktop asks: shown, not minimized, raised, and given the focus.
-// On X11, with the time of the user's action that asked (0 when none is known), so that the
-// window manager lets it take the focus from the window the user was in: Qt asks with the time of
-// Glosk's own last event, which a window manager that keeps windows from stealing the focus
-// refuses. Elsewhere the platform decides; a Wayland desktop may only tell the user that Glosk is
-// ready.
-void bringForward(QWidget *window, quint32 userTime);
+// Brings the window forward as the desktop asks: shown, not minimized, raised, and given the
+// focus, where the desktop allows it.
+//
+// On X11, with the time of the user's action that asked, so that the window manager lets it take
+// the focus from the window the user was in: Qt asks with the time of Glosk's own last event,
+// which a window manager that keeps windows from stealing the focus refuses.
+//
+// On Wayland, with the activation token the desktop gave for the user's action; where it gave a
+// time alone (GNOME Shell's choice of a search result does), with a launch told to GNOME's
+// compositor for it (see announceLaunch()). A compositor that lets the window have no focus then
+// says itself that Glosk is ready (GNOME Shell's notice): if the window has not taken the focus
+// after a moment, it asks again without a token, which such a compositor answers so.
+void bringForward(QWidget *window, const UserAction &action);

@@ -131,7 +131,7 @@ pkill -f "^$prefix/bin/glosk\$"
 printf 'NATS;National Air Traffic Services\r\n' >>"$list"
 touch -d '+1 minute' "$list"
 case $(expect org.kde.krunner1.Match nats) in *"'NATS'"*) ;; *) fail "the changed list was not read again" ;; esac
-rm "$list"
+rm "$list" "$prefix/share/glosk/sample/glosk.dat"
 [ "$(expect org.kde.krunner1.Match na)" = "(@a(sssida{sv}) [],)" ] ||
     fail "a missing list still gave results"
 echo "ok: the list is read again once it has changed; a missing list gives nothing"

@@ -6,6 +6,7 @@
 #include "searchcases.h"
 #include "searchservice/searchservice.h"
 #include "session/desktopapplication.h"
+#include "session/sessionbuscheck.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -40,7 +41,8 @@ private:
 
 void SearchServiceTest::initTestCase()
 {
-    m_glosk = new DesktopApplication(this);
+    SessionBusCheck bus;
+    m_glosk = new DesktopApplication(bus, {}, this);
     QVERIFY(!m_glosk->handOver());
 }
 
@@ -155,14 +157,14 @@ void SearchServiceTest::asksGloskToShowTheChosenRow()
         const auto chosen = rowChosen[0][0].value<ChosenRow>();
         QCOMPARE((std::tuple(chosen.row, chosen.acronym, chosen.meaning)),
                  std::tuple(row.row, row.acronym, row.meaning));
-        QCOMPARE(rowChosen[0][1].toUInt(), 4242u);
+        QCOMPARE(rowChosen[0][1].value<UserAction>().time, 4242u);
     } else if (!searchText.isEmpty()) {
         QCOMPARE(searchAsked.size(), 1);
         QCOMPARE(searchAsked[0][0].toString(), searchText);
-        QCOMPARE(searchAsked[0][1].toUInt(), 4242u);
+        QCOMPARE(searchAsked[0][1].value<UserAction>().time, 4242u);
     } else {
         QCOMPARE(activated.size(), 1);
-        QCOMPARE(activated[0][0].toUInt(), 4242u);
+        QCOMPARE(activated[0][0].value<UserAction>().time, 4242u);
     }
 }
 
@@ -173,7 +175,7 @@ void SearchServiceTest::asksGloskToSearch()
     service.searchInGlosk("na to", 99);
     QVERIFY(searchAsked.wait(HangGuardMilliseconds));
     QCOMPARE(searchAsked[0][0].toString(), "na to");
-    QCOMPARE(searchAsked[0][1].toUInt(), 99u);
+    QCOMPARE(searchAsked[0][1].value<UserAction>().time, 99u);
 }
 
 void SearchServiceTest::isIdleOnceNothingAsks()

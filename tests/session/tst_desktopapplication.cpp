@@ -1,10 +1,12 @@
 // What the desktop asks of the one running Glosk on the session bus, called from another
-// connection as the desktop calls it: each call is told as what it asks, with the time of the
-// user's action, and calls Glosk cannot read only bring it forward.
+// connection as the desktop calls it: each call is told as what it asks, with the user's action
+// that asked, and calls Glosk cannot read only bring it forward; of calls that come faster than
+// they are told, the last is told. The running Glosk says which data files it reads.
 
 #include "hangguard.h"
 #include "session/applicationrequests.h"
 #include "session/desktopapplication.h"
+#include "session/sessionbuscheck.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,6 +14,8 @@
 #include <QDBusPendingReply>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace ApplicationRequests;
 
@@ -24,13 +28,18 @@ private slots:
     void ownsTheApplicationsName();
     void tellsWhatEachCallAsks_data();
     void tellsWhatEachCallAsks();
-    void readsTheUserTime_data();
-    void readsTheUserTime();
-    void answersManyCallsInARow();
+    void readsTheUserAction_data();
+    void readsTheUserAction();
+    void tellsTheLastOfManyCalls_data();
+    void tellsTheLastOfManyCalls();
+    void saysWhichDataFilesItReads();
 
 private:
     DesktopApplication *m_application = nullptr;
 };
+
+static const QStringList DataFiles{"/opt/glosk/bin/glosk.dat",
+                                   "/home/u/.local/share/glosk/glosk.dat"};
 
 // The desktop's own connection to the bus.
 static QDBusConnection desktop()
@@ -40,8 +49,9 @@ static QDBusConnection desktop()
 
 void DesktopApplicationTest::initTestCase()
 {
+    SessionBusCheck bus;
+    m_application = new DesktopApplication(bus, DataFiles, this);
     QVERIFY(QDBusConnection::sessionBus().isConnected());
-    m_application = new DesktopApplication(this);
     QVERIFY(!m_application->handOver());
 }
 
@@ -118,64 +128,105 @@ void DesktopApplicationTest::tellsWhatEachCallAsks()
     QSignalSpy rowChosen(m_application, &DesktopApplication::rowChosen);
     QSignalSpy searchAsked(m_application, &DesktopApplication::searchAsked);
     QCOMPARE(callFromTheDesktop(message()).type(), QDBusMessage::ReplyMessage);
-    QCOMPARE(activated.size() + rowChosen.size() + searchAsked.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(activated.size() + rowChosen.size() + searchAsked.size(), 1,
+                              HangGuardMilliseconds);
     if (told == "activated") {
         QCOMPARE(activated.size(), 1);
-        QCOMPARE(activated[0][0].toUInt(), 77u);
+        QCOMPARE(activated[0][0].value<UserAction>().time, 77u);
     } else if (told == "rowChosen") {
         QCOMPARE(rowChosen.size(), 1);
         const auto row = rowChosen[0][0].value<ChosenRow>();
         QCOMPARE((QVariantList{row.row, row.acronym, row.meaning}), what);
-        QCOMPARE(rowChosen[0][1].toUInt(), 77u);
+        QCOMPARE(rowChosen[0][1].value<UserAction>().time, 77u);
     } else {
         QCOMPARE(searchAsked.size(), 1);
         QCOMPARE(searchAsked[0][0].toString(), what[0].toString());
-        QCOMPARE(searchAsked[0][1].toUInt(), 77u);
+        QCOMPARE(searchAsked[0][1].value<UserAction>().time, 77u);
     }
 }
 
-// The desktop gives the time as the "_TIME" part of a startup notice's id.
-void DesktopApplicationTest::readsTheUserTime_data()
+// The desktop gives the time as the "_TIME" part of a startup notice's id, and a token to hand on
+// to a Wayland compositor as the "activation-token", or as that id.
+void DesktopApplicationTest::readsTheUserAction_data()
 {
     QTest::addColumn<QVariantMap>("platformData");
-    QTest::addColumn<quint32>("userTime");
+    QTest::addColumn<quint32>("time");
+    QTest::addColumn<QString>("token");
 
     const QString id = "desktop-startup-id";
-    QTest::newRow("none") << QVariantMap{} << 0u;
-    QTest::newRow("a startup notice's id")
-            << QVariantMap{{id, "glosk-4321-host-_TIME123456"}} << 123456u;
-    QTest::newRow("the time alone") << QVariantMap{{id, "_TIME4242"}} << 4242u;
-    QTest::newRow("the highest time") << QVariantMap{{id, "_TIME4294967295"}} << 4294967295u;
-    QTest::newRow("beyond it") << QVariantMap{{id, "_TIME4294967296"}} << 0u;
-    QTest::newRow("not a number") << QVariantMap{{id, "_TIMEsoon"}} << 0u;
-    QTest::newRow("no time") << QVariantMap{{id, "glosk-4321-host"}} << 0u;
-    QTest::newRow("not a text") << QVariantMap{{id, 12}} << 0u;
-    QTest::newRow("a token") << QVariantMap{{"activation-token", "_TIME55"}} << 0u;
+    const QString token = "activation-token";
+    QTest::newRow("none") << QVariantMap{} << 0u << "";
+    QTest::newRow("a startup notice's id") << QVariantMap{{id, "glosk-4321-host-_TIME123456"}}
+                                           << 123456u << "glosk-4321-host-_TIME123456";
+    QTest::newRow("the time alone") << QVariantMap{{id, "_TIME4242"}} << 4242u << "";
+    QTest::newRow("the highest time") << QVariantMap{{id, "_TIME4294967295"}} << 4294967295u << "";
+    QTest::newRow("beyond it") << QVariantMap{{id, "_TIME4294967296"}} << 0u << "";
+    QTest::newRow("not a number") << QVariantMap{{id, "_TIMEsoon"}} << 0u << "";
+    QTest::newRow("an id without a time")
+            << QVariantMap{{id, "gnome-shell-1234-glosk"}} << 0u << "gnome-shell-1234-glosk";
+    QTest::newRow("an id that is not a text") << QVariantMap{{id, 12}} << 0u << "";
+    QTest::newRow("a token") << QVariantMap{{token, "abc_TIME55"}} << 0u << "abc_TIME55";
+    QTest::newRow("a token before the id")
+            << QVariantMap{{token, "abc"}, {id, "def_TIME77"}} << 77u << "abc";
+    QTest::newRow("a token that is not a text") << QVariantMap{{token, 12}} << 0u << "";
 }
 
-void DesktopApplicationTest::readsTheUserTime()
+void DesktopApplicationTest::readsTheUserAction()
 {
     QFETCH(QVariantMap, platformData);
-    QFETCH(quint32, userTime);
+    QFETCH(quint32, time);
+    QFETCH(QString, token);
     QSignalSpy activated(m_application, &DesktopApplication::activated);
     QCOMPARE(callFromTheDesktop(activate(platformData)).type(), QDBusMessage::ReplyMessage);
-    QCOMPARE(activated.size(), 1);
-    QCOMPARE(activated[0][0].toUInt(), userTime);
+    QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 1, HangGuardMilliseconds);
+    const auto action = activated[0][0].value<UserAction>();
+    QCOMPARE(action.time, time);
+    QCOMPARE(action.activationToken, token);
 }
 
-// As a desktop may call when the user keeps choosing: every call told, and each answered.
-void DesktopApplicationTest::answersManyCallsInARow()
+// As a desktop may call when the user keeps choosing, or a program calls without end: every call
+// answered, and the last one told, once, after all the others that were told.
+void DesktopApplicationTest::tellsTheLastOfManyCalls_data()
 {
+    QTest::addColumn<int>("calls");
+
+    QTest::newRow("200") << 200;
+    QTest::newRow("10,000") << 10000;
+}
+
+void DesktopApplicationTest::tellsTheLastOfManyCalls()
+{
+    QFETCH(int, calls);
     QSignalSpy rowChosen(m_application, &DesktopApplication::rowChosen);
-    QList<QDBusPendingCall> calls;
-    for (int i = 0; i < 200; ++i)
-        calls.append(desktop().asyncCall(showRow({i, "NAT", "Network"}, 0), HangGuardMilliseconds));
-    QTRY_COMPARE_WITH_TIMEOUT(rowChosen.size(), 200, HangGuardMilliseconds);
-    for (QDBusPendingCall &call : calls) {
-        call.waitForFinished();
+    QList<QDBusPendingCall> pending;
+    for (int i = 0; i < calls; ++i)
+        pending.append(
+                desktop().asyncCall(showRow({i, "NAT", "Network"}, 0), HangGuardMilliseconds));
+    const auto allAnswered = [&pending] {
+        return std::all_of(pending.begin(), pending.end(),
+                           [](const QDBusPendingCall &call) { return call.isFinished(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allAnswered(), HangGuardMilliseconds);
+    for (const QDBusPendingCall &call : pending)
         QCOMPARE(call.reply().type(), QDBusMessage::ReplyMessage);
-    }
-    QCOMPARE(rowChosen.last()[0].value<ChosenRow>().row, 199);
+    QTRY_VERIFY_WITH_TIMEOUT(!rowChosen.isEmpty()
+                                     && rowChosen.last()[0].value<ChosenRow>().row == calls - 1,
+                             HangGuardMilliseconds);
+    QTest::qWait(100);
+    QCOMPARE(rowChosen.last()[0].value<ChosenRow>().row, calls - 1);
+    QVERIFY2(rowChosen.size() <= calls, qPrintable(QString::number(rowChosen.size())));
+}
+
+// Read as another start of Glosk reads it, to hand over only to a Glosk of the same list.
+void DesktopApplicationTest::saysWhichDataFilesItReads()
+{
+    QDBusMessage get = QDBusMessage::createMethodCall(busName(), objectPath(),
+                                                      "org.freedesktop.DBus.Properties", "Get");
+    get << QStringLiteral(GLOSK_APP_ID) << QStringLiteral("DataFiles");
+    const QDBusMessage answer = callFromTheDesktop(get);
+    QCOMPARE(answer.type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(answer.arguments().constFirst().value<QDBusVariant>().variant().toStringList(),
+             DataFiles);
 }
 
 QTEST_GUILESS_MAIN(DesktopApplicationTest)

@@ -4,6 +4,7 @@
 #include "refusedthreads.h"
 #include "session/applicationrequests.h"
 #include "session/desktopapplication.h"
+#include "session/sessionbuscheck.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -23,7 +24,8 @@ void NoThreadForTheBusTest::runsAloneWhereNoThreadCanStart()
     QSKIP("threads are refused on Linux only, without the address sanitizer");
 #endif
     threadsGiven = 0;
-    DesktopApplication application;
+    SessionBusCheck check;
+    DesktopApplication application(check, {});
     const bool handedOver = application.handOver();
     threadsGiven = -1;
     QVERIFY(!handedOver);

@@ -37,6 +37,15 @@ QStringList dataFileFolders(const QString &executablePath, const QStringList &ge
     return folders;
 }
 
+QStringList dataFilePaths(const QString &executablePath, const QStringList &genericDataFolders)
+{
+    const QString name = QFileInfo(dataFilePath(executablePath)).fileName();
+    QStringList paths;
+    for (const QString &folder : dataFileFolders(executablePath, genericDataFolders))
+        paths.append(QDir(folder).filePath(name));
+    return paths;
+}
+
 // The names of the entries in a folder that are the name but for case, in byte order.
 static QStringList namesButForCase(const QDir &folder, const QString &name)
 {

@@ -20,6 +20,10 @@ QString dataFilePath(const QString &executablePath, QStringView delimiters = Pat
 // list comes before it.
 QStringList dataFileFolders(const QString &executablePath, const QStringList &genericDataFolders);
 
+// The data files an executable's list is read from, the first found of them: the data file's
+// name in each of the folders above, in their order.
+QStringList dataFilePaths(const QString &executablePath, const QStringList &genericDataFolders);
+
 // The regular file of the name in the folder, or a link to one: the exact name first, then the
 // first in byte order of the names that differ only in case (GLOSK.DAT for glosk.dat); empty when
 // the folder holds none. A folder, a pipe or a device of the name does not count.
