@@ -70,11 +70,11 @@ static bool askWindowManager(QWidget *, quint32)
 #endif
 
 #if defined(Q_OS_LINUX)
-#include "system/waylandlaunch.h"
+#include "system/waylandtokens.h"
 
 #include <QTimer>
 
-// How long the compositor has to give the focus that a token asks for; one that does not know the
+// How long the compositor has to give the focus that a token asks for: one that does not know the
 // token says nothing at all.
 static constexpr int FocusWaitMilliseconds = 1000;
 
@@ -85,19 +85,31 @@ static bool isWayland()
 
 // Qt hands the compositor the token in XDG_ACTIVATION_TOKEN as the window asks for the focus, and
 // unsets the variable.
-static void askCompositor(QWidget *window, const UserAction &action)
+static void askWithToken(QWidget *window, const QString &token)
 {
-    const QString token = !action.activationToken.isEmpty() ? action.activationToken
-                          : action.time != 0                ? announceLaunch()
-                                                            : QString();
     if (!token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     window->activateWindow();
-    if (token.isEmpty())
+}
+
+static void askForAttention(QWidget *window)
+{
+    askWithToken(window, attentionToken(QGuiApplication::desktopFileName()));
+}
+
+static void askCompositor(QWidget *window, const UserAction &action)
+{
+    const QString token = !action.activationToken.isEmpty() ? action.activationToken
+                          : action.time != 0                ? launchToken()
+                                                            : QString();
+    if (token.isEmpty()) {
+        askForAttention(window);
         return;
+    }
+    askWithToken(window, token);
     QTimer::singleShot(FocusWaitMilliseconds, window, [window] {
         if (!window->isActiveWindow())
-            window->activateWindow();
+            askForAttention(window);
     });
 }
 #else

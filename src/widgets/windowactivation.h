@@ -13,7 +13,8 @@ class QWidget;
 //
 // On Wayland, with the activation token the desktop gave for the user's action; where it gave a
 // time alone (GNOME Shell's choice of a search result does), with a launch told to GNOME's
-// compositor for it (see announceLaunch()). A compositor that lets the window have no focus then
-// says itself that Glosk is ready (GNOME Shell's notice): if the window has not taken the focus
-// after a moment, it asks again without a token, which such a compositor answers so.
+// compositor for it (see launchToken()). Where the compositor lets the window have no focus, or
+// nothing tells of a user's action, the window asks with a token that makes the compositor tell
+// the user that Glosk wants attention instead (GNOME Shell's notice that Glosk is ready): never
+// nothing.
 void bringForward(QWidget *window, const UserAction &action);

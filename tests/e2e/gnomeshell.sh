@@ -4,23 +4,15 @@
 # its meaning. Choosing a result shows its row in Glosk, which the session bus starts for the
 # first, and in the same Glosk for the next; searching in Glosk from the overview puts the words in
 # its search box. Glosk is read as a screen reader reads it. The shell runs on a virtual monitor
-# with no X server, and a stand-in for logind (python3-dbusmock) on a bus of the test's own, in
-# place of the system bus; Glosk's window is on an X server of the test's own.
+# with no X server (gnomeshellsession.sh); Glosk's window is on an X server of the test's own.
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 . "$(dirname "$0")/installedglosk.sh"
+. "$(dirname "$0")/gnomeshellsession.sh"
 
 scratch=$(mktemp -d)
-shell_pid="" mock_pid="" system_bus_pid=""
-at_exit 'stop_shell; stop_session; rm -rf "$scratch"'
-stop_shell() {
-    for pid in $shell_pid $mock_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    [ -z "$system_bus_pid" ] || kill -- "-$system_bus_pid" 2>/dev/null || true
-}
+at_exit 'stop_gnome_shell; stop_session; rm -rf "$scratch"'
 
 prefix=$scratch/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -29,10 +21,8 @@ printf '%s\r\n' 'NASA;National Aeronautics and Space Administration' \
     >"$prefix/share/glosk/glosk.dat"
 entry=$(basename "$(ls "$prefix"/share/applications/*.desktop)")
 
-# A new user's home, whose first start would cover the overview with a warning and start ibus.
 HOME=$scratch/home
-mkdir -p "$HOME/.local/share/gnome-shell" "$HOME/.config/ibus/bus"
-touch "$HOME/.local/share/gnome-shell/lock-warning-shown"
+make_gnome_shell_home "$HOME"
 XDG_DATA_HOME=$HOME/.local/share
 XDG_DATA_DIRS=$prefix/share:/usr/share
 GSETTINGS_BACKEND=memory
@@ -46,36 +36,9 @@ XDG_DATA_HOME=$HOME/.local/share
 XDG_DATA_DIRS=$prefix/share:/usr/share
 # The shell offers a provider only for an application whose program it finds, as installed.
 PATH=$prefix/bin:$PATH
+start_gnome_shell "$scratch/shell.log"
 
-bus_file=$scratch/system-bus
-setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bus_file" >/dev/null 2>&1 &
-system_bus_pid=$!
-DBUS_SYSTEM_BUS_ADDRESS=$(first_line_from "$bus_file" "$system_bus_pid" '^unix:') ||
-    fail "the stand-in system bus would not start"
-export DBUS_SYSTEM_BUS_ADDRESS
-python3 -m dbusmock --system --template logind >"$scratch/logind.log" 2>&1 &
-mock_pid=$!
-
-env -u DISPLAY gnome-shell --headless --wayland --no-x11 --virtual-monitor 1280x1024 --unsafe-mode \
-    >"$scratch/shell.log" 2>&1 &
-shell_pid=$!
-
-# Runs JavaScript in the shell; prints what it gives back, as JSON.
-shell_eval() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.gnome.Shell.Eval "$1" 2>/dev/null
-}
-shell_started() {
-    kill -0 "$shell_pid" 2>/dev/null || { tail -n 20 "$scratch/shell.log"; fail "GNOME Shell ended"; }
-    [ "$(shell_eval 'Main.layoutManager._startingUp')" = "(true, 'false')" ]
-}
-wait_until shell_started || fail "GNOME Shell did not start"
-
-search_overview() {
-    shell_eval "Main.overview.show(); Main.overview.searchEntry.set_text(\"$1\")" >/dev/null
-}
-glosk_provider='Main.overview._overview._controls._searchController._searchResults._providers
-    .find(p => p.appInfo && p.appInfo.get_id() === "'$entry'")'
+glosk_provider=$(glosk_provider "$entry")
 search_overview nat
 results='(() => {
     const glosk = '$glosk_provider';
