@@ -12,6 +12,12 @@
 // one.
 QString searchBoxText(QString typed);
 
+// What a text from outside the box, which a call gives, puts in the box of the length given, as
+// typing could have put it there: the text up to its first line end, without the control
+// characters that keys do not type, at most that length (no character cut in two), each letter
+// its capital.
+QString textForSearchBox(QStringView text, qsizetype length);
+
 // The search text as bytes in the cells' encoding, to compare with cells in place; nothing when no
 // acronym can begin with it: a character of it has no such bytes, or it holds a ";" or a line end.
 std::optional<QByteArray> searchKey(const QString &searchText, TextEncoding encoding);

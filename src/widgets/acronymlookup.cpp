@@ -208,10 +208,10 @@ void AcronymLookup::searchFromTheTop(const QString &text)
     });
 }
 
-// The box holds the text as typed there, cut to its length, and has the focus.
+// The box holds the text as typing could have put it there, and has the focus.
 void AcronymLookup::putInTheSearchBox(const QString &text)
 {
-    Edit1->setText(searchBoxText(text));
+    Edit1->setText(textForSearchBox(text, Edit1->maxLength()));
     focusSearchBox();
 }
 

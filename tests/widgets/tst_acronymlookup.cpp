@@ -78,7 +78,8 @@ private slots:
     void theWindowsFirstExposureIsToldBeforeItsFirstPaint();
     void showsWhatTheDesktopChoseAsIfTyped_data();
     void showsWhatTheDesktopChoseAsIfTyped();
-    void cutsALongSearchToTheBox();
+    void keepsTheBoxsRulesForACallsText_data();
+    void keepsTheBoxsRulesForACallsText();
 
 private:
     void openLookup(const QByteArray &list);
@@ -640,15 +641,32 @@ void AcronymLookupTest::showsWhatTheDesktopChoseAsIfTyped()
     QCOMPARE(m_edit->selectedText(), searchText);
 }
 
-// As the box would take it pasted: cut to the box's length.
-void AcronymLookupTest::cutsALongSearchToTheBox()
+// As typing could have put it in the box (see textForSearchBox()): cut to the box's length, one
+// line, no control characters.
+void AcronymLookupTest::keepsTheBoxsRulesForACallsText_data()
 {
-    openLookup(numberedLines(5, {{2, "NA"}}));
-    m_lookup->searchFromTheTop(QString(1 << 20, u'n'));
-    QCOMPARE(m_edit->text(), QString(m_edit->maxLength(), u'N'));
-    QCOMPARE(m_grid->selectedRow(), 0);
-    m_lookup->searchFromTheTop("na");
-    QCOMPARE(m_grid->selectedRow(), 2);
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<int>("selectedRow");
+
+    QTest::newRow("30 MiB") << QString(30 << 20, u'n') << QString(32767, u'N') << 0;
+    QTest::newRow("two lines") << "na\nt"
+                               << "NA" << 2;
+    QTest::newRow("a tab and an escape") << "n\ta\u001bt"
+                                         << "NAT" << 3;
+}
+
+void AcronymLookupTest::keepsTheBoxsRulesForACallsText()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, boxText);
+    QFETCH(int, selectedRow);
+    openLookup(numberedLines(5, {{2, "NA"}, {3, "NAT"}}));
+    m_lookup->searchFromTheTop(given);
+    QCOMPARE(m_edit->text(), boxText);
+    QCOMPARE(m_grid->selectedRow(), selectedRow);
+    m_lookup->showChosenRow({3, given, "row 3"});
+    QCOMPARE(m_edit->text(), boxText);
 }
 
 QTEST_MAIN(AcronymLookupTest)
