@@ -2,8 +2,9 @@
 # $prefix; sourced by the test scripts after xsession.sh. What Glosk shows is read as a screen
 # reader reads it (lookupstate.py).
 
+# What Glosk shows (lookupstate.py), or the Glosk of the process id given.
 glosk_state() {
-    /usr/bin/python3 "$(dirname "$0")/lookupstate.py"
+    /usr/bin/python3 "$(dirname "$0")/lookupstate.py" "$@"
 }
 
 glosk_shows() {

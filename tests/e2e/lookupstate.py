@@ -4,10 +4,10 @@ selected row's acronym, the search box's text, and whether the search box has th
 
     selected=NATO box=NATO focused=yes
 
-    lookupstate.py
+    lookupstate.py [PID]
 
-Waits until Glosk's window is on the accessibility bus; prints "none" when there is no Glosk or
-no row is selected."""
+With a process id, of that Glosk's window. Prints "none" when there is no Glosk or no row is
+selected."""
 
 import sys
 
@@ -27,9 +27,10 @@ def find(accessible, role, name):
 
 
 def main():
+    pid = int(sys.argv[1]) if len(sys.argv) > 1 else None
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is None:
+        if app is None or (pid is not None and app.get_process_id() != pid):
             continue
         grid = find(app, pyatspi.ROLE_TABLE, "Acronyms")
         box = find(app, pyatspi.ROLE_TEXT, "Find acronym")

@@ -2,11 +2,14 @@
 # One Glosk a session, as the desktop starts it from its installed files: the desktop entry's
 # command, run while Glosk runs, brings that Glosk's window forward and ends at once, with no
 # window of its own; the desktop's own way of starting the entry (over the session bus, as GNOME
-# does) does the same, and starts Glosk by the bus's service file when none runs. A copy of the
-# program elsewhere, which may show another list, runs on its own.
+# does) does the same, and starts Glosk by the bus's service file when none runs; so does the
+# command once the program file is replaced, as a package's upgrade replaces it. A start with other
+# data folders, and a copy of the program elsewhere, which show another list, run on their own,
+# each with its own list, read as a screen reader reads it.
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
+. "$(dirname "$0")/installedglosk.sh"
 
 scratch=$(mktemp -d)
 at_exit 'stop_glosks; stop_session; rm -rf "$scratch"'
@@ -16,14 +19,20 @@ printf 'NASA;National Aeronautics and Space Administration\r\n' >"$prefix/share/
 entry=$(ls "$prefix"/share/applications/*.desktop)
 command=$(sed -n 's/^Exec=//p' "$entry")
 
-XDG_DATA_DIRS=$prefix/share
+# The accessibility bus, which the session bus starts, reads the desktop's settings schemas; Glosk
+# hands everything to it, as it does under a screen reader.
+XDG_DATA_DIRS=$prefix/share:/usr/share
 XDG_DATA_HOME=$scratch/home
-export XDG_DATA_DIRS XDG_DATA_HOME
+GSETTINGS_BACKEND=memory
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export XDG_DATA_DIRS XDG_DATA_HOME GSETTINGS_BACKEND QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 start_session
-XDG_DATA_DIRS=$prefix/share
+# The starts here read the folders that the starts of the session bus read.
+XDG_DATA_DIRS=$prefix/share:/usr/share
+XDG_DATA_HOME=$scratch/home
 PATH=$prefix/bin:$PATH
 QT_QPA_PLATFORM=xcb
-export XDG_DATA_DIRS PATH QT_QPA_PLATFORM
+export XDG_DATA_DIRS XDG_DATA_HOME PATH QT_QPA_PLATFORM
 
 windows() {
     xdotool search --onlyvisible --name '^Glosk$' 2>/dev/null | wc -l
@@ -96,12 +105,38 @@ wait_until one_window || fail "the bus did not start Glosk for the entry"
     fail "Glosk was not started by the session bus"
 echo "ok: with no Glosk running, the session bus starts one for the entry"
 
-mkdir "$scratch/copy"
-cp "$prefix/bin/glosk" "$scratch/copy/glosk"
-"$scratch/copy/glosk" >/dev/null 2>&1 &
+# As dpkg puts a new program file in place: the running Glosk's own file is then gone.
+cp "$prefix/bin/glosk" "$prefix/bin/glosk.new"
+mv "$prefix/bin/glosk.new" "$prefix/bin/glosk"
+case $(readlink "/proc/$(glosk_pids)/exe") in *" (deleted)") ;; *) fail "the program file was not replaced" ;; esac
+timeout 60 $command >/dev/null 2>&1 || fail "the start after the program file was replaced failed"
+sleep 1
+one_window || fail "a start after the program file was replaced left $(windows) windows and $(glosks) Glosks"
+echo "ok: once the program file is replaced, the entry's command still brings the one Glosk forward"
+
+# Shows the selected row of the Glosk of the process given: the first of its list.
+selects() {
+    case $(glosk_state "$1") in "selected=$2 "*) return 0 ;; esac
+    return 1
+}
+mkdir -p "$scratch/other/glosk"
+printf 'UN;United Nations\r\n' >"$scratch/other/glosk/glosk.dat"
+XDG_DATA_HOME=$scratch/other $command >/dev/null 2>&1 &
+other=$!
 two_windows() {
     [ "$(windows)" -eq 2 ]
 }
+wait_until two_windows || fail "a start with other data folders did not show its own window"
+wait_until selects "$other" UN || fail "the start with other data folders shows $(glosk_state "$other")"
+first=$(glosk_pids | grep -v -x "$other")
+selects "$first" NASA || fail "the first Glosk shows $(glosk_state "$first")"
+kill "$other"
+wait_until one_window || fail "the start with other data folders did not end"
+echo "ok: a start with other data folders runs on its own, with its own list"
+
+mkdir "$scratch/copy"
+cp "$prefix/bin/glosk" "$scratch/copy/glosk"
+"$scratch/copy/glosk" >/dev/null 2>&1 &
 wait_until two_windows ||
     fail "a copy of the program elsewhere did not show its own window"
 echo "ok: a copy of the program elsewhere shows its own window"
