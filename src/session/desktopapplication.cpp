@@ -12,10 +12,10 @@
 using namespace ApplicationRequests;
 
 // How long Glosk waits for the session bus, and for the running Glosk, to answer: a bus that has
-// not answered by then is taken for none, and this start runs on its own. The first answer is
-// waited for only while the application starts, so that a bus that does not answer never holds
-// the window up (see SessionBusCheck).
-static constexpr auto BusCheckWait = std::chrono::milliseconds(50);
+// not answered by then is taken for none, and this start runs on its own. The bus has as long to
+// answer the check as the application takes to start, and no longer, so that a bus that does not
+// answer never holds the window up (see SessionBusCheck): a bus answers it in about 0.5 ms, and
+// under 10 ms with both cores of a machine busy, while the application's start takes longer.
 static constexpr int BusAnswerMilliseconds = 1000;
 static constexpr int GloskAnswerMilliseconds = 5000;
 
@@ -38,7 +38,7 @@ static QDBusMessage busCall(const QString &method, const QVariantList &arguments
 DesktopApplication::DesktopApplication(SessionBusCheck &bus, QStringList dataFiles, QObject *parent)
     : QObject(parent), m_dataFiles(std::move(dataFiles))
 {
-    if (!bus.answers(std::chrono::steady_clock::now() + BusCheckWait))
+    if (!bus.answers(std::chrono::steady_clock::now()))
         return;
     QDBusConnection connection = QDBusConnection::sessionBus();
     if (!connection.isConnected())

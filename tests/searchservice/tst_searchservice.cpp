@@ -42,6 +42,8 @@ private:
 void SearchServiceTest::initTestCase()
 {
     SessionBusCheck bus;
+    QVERIFY(bus.answers(std::chrono::steady_clock::now()
+                        + std::chrono::milliseconds(HangGuardMilliseconds)));
     m_glosk = new DesktopApplication(bus, {}, this);
     QVERIFY(!m_glosk->handOver());
 }

@@ -50,6 +50,8 @@ static QDBusConnection desktop()
 void DesktopApplicationTest::initTestCase()
 {
     SessionBusCheck bus;
+    QVERIFY(bus.answers(std::chrono::steady_clock::now()
+                        + std::chrono::milliseconds(HangGuardMilliseconds)));
     m_application = new DesktopApplication(bus, DataFiles, this);
     QVERIFY(QDBusConnection::sessionBus().isConnected());
     QVERIFY(!m_application->handOver());
