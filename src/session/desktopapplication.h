@@ -28,8 +28,8 @@ class DesktopApplication : public QObject
 
 public:
     // If the bus has answered the check by now, asks it for the application's name; the answer
-    // is waited for by handOver(). `dataFiles` are the files this start reads its list from, the first found of
-    // them, in the order they are looked for.
+    // is waited for by handOver(). `dataFiles` are the files this start reads its list from, the
+    // first found of them, in the order they are looked for.
     DesktopApplication(SessionBusCheck &bus, QStringList dataFiles, QObject *parent = nullptr);
     ~DesktopApplication() override;
 
