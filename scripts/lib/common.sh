@@ -3,12 +3,13 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build_dir="$root/build"
 
-build_packages="cmake ninja-build g++ pkg-config libxcb1-dev qt6-base-dev qt6-svg-dev qt6-tools-dev
-    qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins fonts-dejavu-core fonts-liberation"
+build_packages="cmake ninja-build g++ pkg-config libxcb1-dev libdbus-1-dev libwayland-dev
+    wayland-protocols qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    qt6-qpa-plugins fonts-dejavu-core fonts-liberation"
 x_packages="xvfb dbus-daemon xdotool x11-utils xclip python3-xlib imagemagick procps"
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
     desktop-file-utils dpkg-dev file lintian appstream at-spi2-core orca python3-pyatspi python3-gi
-    gsettings-desktop-schemas dbus-bin libglib2.0-bin gnome-shell python3-dbusmock locales
+    gsettings-desktop-schemas dbus-bin libglib2.0-bin gnome-shell python3-dbusmock qt6-wayland locales
     tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra clang-format shellcheck git"
 
 as_root() {

@@ -88,7 +88,7 @@ write_qt_notices() {
     version=$(ls qt6-base_*.dsc | sed -e 's/^qt6-base_//' -e 's/\.dsc$//')
     upstream=${version%-*}
     mkdir -p "$windows_qt/notices"
-    python3 "$root/scripts/lib/qtnotices.py" "qtbase-everywhere-src-$qt_version" \
+    /usr/bin/python3 "$root/scripts/lib/qtnotices.py" "qtbase-everywhere-src-$qt_version" \
         "$windows_qt/notices/Qt-third-party.txt"
     cat >"$windows_qt/notices/Qt-source.txt" <<EOF
 Qt's libraries and plugins that come with Glosk (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll,
