@@ -1,9 +1,11 @@
 // The program as it starts for users, with a watch on its main thread: a timer due every
 // millisecond notes the longest time between two of its turns, which is the longest stretch the
-// event loop was kept from input (a key, a close). Once all rows are in and a second has passed,
-// it prints that stretch, and when it ended counted from the moment the rows were in, then quits:
+// event loop was kept from input (a key, a close). It prints "rows-in" once all rows are in; once
+// a second more has passed (or the milliseconds GLOSK_WATCH_AFTER_ROWS_MS gives), it prints that
+// stretch, and when it ended counted from the moment the rows were in, then quits:
 //   longest-stretch <ms> <ms from rows in to the stretch's end>
-// bench/stretch runs it with a list of millions of lines.
+// bench/stretch runs it with a list of millions of lines; bench/callflood floods it with calls
+// once its rows are in.
 
 #include "formmainwatch.h"
 #include "forms/main.h"
@@ -33,7 +35,11 @@ public:
     void rowsIn()
     {
         m_rowsInAt = m_clock.nsecsElapsed();
-        QTimer::singleShot(1000, this, &StretchWatch::report);
+        std::printf("rows-in\n");
+        std::fflush(stdout);
+        bool given = false;
+        const int watch = qEnvironmentVariableIntValue("GLOSK_WATCH_AFTER_ROWS_MS", &given);
+        QTimer::singleShot(given ? watch : 1000, this, &StretchWatch::report);
     }
 
 private:
