@@ -98,15 +98,23 @@ stop_x() {
     fi
 }
 
-# Starts a session bus in a process group of its own, so that the services it starts on demand
-# (the accessibility bus, say) are stopped with it, and waits until it takes clients.
-start_bus() {
+# Starts a dbus-daemon of the session bus's kind, named as given, in a process group of its own, so
+# that the services it starts on demand (the accessibility bus, say) can be stopped with it; its
+# pid is in dbus_daemon_pid and, once it takes clients, its address in dbus_daemon_address.
+start_dbus_daemon() {
     local bus_file
     bus_file=$(mktemp)
     setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bus_file" >/dev/null 2>&1 &
-    bus_pid=$!
-    DBUS_SESSION_BUS_ADDRESS=$(first_line_from "$bus_file" "$bus_pid" '^unix:') ||
-        fail "the session bus would not start"
+    dbus_daemon_pid=$!
+    dbus_daemon_address=$(first_line_from "$bus_file" "$dbus_daemon_pid" '^unix:') ||
+        fail "$1 would not start"
+}
+
+# Starts the session bus, and waits until it takes clients.
+start_bus() {
+    start_dbus_daemon "the session bus"
+    bus_pid=$dbus_daemon_pid
+    DBUS_SESSION_BUS_ADDRESS=$dbus_daemon_address
     export DBUS_SESSION_BUS_ADDRESS
     unset AT_SPI_BUS_ADDRESS
 }

@@ -30,11 +30,9 @@ silent_listens() {
 }
 wait_until silent_listens || fail "the socket that never speaks did not come up"
 
-address_file=$folder/stopped-address
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" >/dev/null 2>&1 &
-stopped_pid=$!
-stopped=$(first_line_from "$address_file" "$stopped_pid" '^unix:') ||
-    fail "the bus to stop would not start"
+start_dbus_daemon "the bus to stop"
+stopped_pid=$dbus_daemon_pid
+stopped=$dbus_daemon_address
 kill -STOP "$stopped_pid"
 
 # Starts Glosk on the bus of the address given, and ends it with Ctrl+Q once its window is up.

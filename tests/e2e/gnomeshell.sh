@@ -15,11 +15,7 @@ scratch=$(mktemp -d)
 at_exit 'stop_gnome_shell; stop_session; rm -rf "$scratch"'
 
 prefix=$scratch/usr
-cmake --install "$build" --prefix "$prefix" >/dev/null
-printf '%s\r\n' 'NASA;National Aeronautics and Space Administration' \
-    'NATO;North Atlantic Treaty Organization' 'NAT;Network Address Translation' 'UN;United Nations' \
-    >"$prefix/share/glosk/glosk.dat"
-entry=$(basename "$(ls "$prefix"/share/applications/*.desktop)")
+install_glosk_for_the_shell "$build"
 
 HOME=$scratch/home
 make_gnome_shell_home "$HOME"

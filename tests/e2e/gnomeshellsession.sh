@@ -5,6 +5,16 @@
 
 gnome_shell_pid="" logind_pid="" system_bus_pid=""
 
+# Installs the build under $prefix, with a list of NASA, NATO, NAT and UN as the administrator's;
+# entry is the name of its desktop entry.
+install_glosk_for_the_shell() {
+    cmake --install "$1" --prefix "$prefix" >/dev/null
+    printf '%s\r\n' 'NASA;National Aeronautics and Space Administration' \
+        'NATO;North Atlantic Treaty Organization' 'NAT;Network Address Translation' \
+        'UN;United Nations' >"$prefix/share/glosk/glosk.dat"
+    entry=$(basename "$(ls "$prefix"/share/applications/*.desktop)")
+}
+
 # A new user's home, whose first start would cover the overview with a warning and start ibus.
 make_gnome_shell_home() {
     mkdir -p "$1/.local/share/gnome-shell" "$1/.config/ibus/bus"
@@ -13,12 +23,10 @@ make_gnome_shell_home() {
 
 # Starts the shell, with its log in the file given, and waits until it has started.
 start_gnome_shell() {
-    local log=$1 bus_file
-    bus_file=$(mktemp)
-    setsid dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$bus_file" >/dev/null 2>&1 &
-    system_bus_pid=$!
-    DBUS_SYSTEM_BUS_ADDRESS=$(first_line_from "$bus_file" "$system_bus_pid" '^unix:') ||
-        fail "the stand-in system bus would not start"
+    local log=$1
+    start_dbus_daemon "the stand-in system bus"
+    system_bus_pid=$dbus_daemon_pid
+    DBUS_SYSTEM_BUS_ADDRESS=$dbus_daemon_address
     export DBUS_SYSTEM_BUS_ADDRESS
     /usr/bin/python3 -m dbusmock --system --template logind >"$log.logind" 2>&1 &
     logind_pid=$!

@@ -21,11 +21,7 @@ stop_cover() {
 }
 
 prefix=$scratch/usr
-cmake --install "$build" --prefix "$prefix" >/dev/null
-printf '%s\r\n' 'NASA;National Aeronautics and Space Administration' \
-    'NATO;North Atlantic Treaty Organization' 'NAT;Network Address Translation' 'UN;United Nations' \
-    >"$prefix/share/glosk/glosk.dat"
-entry=$(basename "$(ls "$prefix"/share/applications/*.desktop)")
+install_glosk_for_the_shell "$build"
 command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$entry")
 
 # No X server: the shell's Wayland display is the only one. Glosk, which the session bus starts,
