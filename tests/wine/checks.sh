@@ -6,7 +6,7 @@
 # other capitals, the user's own list before the sample, and a missing one. Before that, that
 # glosk.exe carries its icon, version and manifest, and that glosk-lookup.exe prints the meanings
 # of the sample's rows, and those of a list of accented letters in a console whatever its code
-# page, in English and in German. Pictures of the main window and of Help go to
+# page, in English and in German, and that glosk.exe --version answers. Pictures of the main window and of Help go to
 # OUTPUT-FOLDER.
 #
 #   checks.sh ZIP WEBSITE OUTPUT-FOLDER
@@ -67,6 +67,15 @@ for page in 437 850 1252; do
 done
 echo "ok: glosk-lookup.exe NAT prints the sample's row, in English and in German, and accented" \
     "meanings show right in consoles of code pages 437, 850 and 1252"
+
+# glosk.exe --version to a pipe and in a console, though it has no console of its own.
+version="glosk (Glosk) $(sed -n 's/^project(Glosk VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")"
+piped=$(lookup en_US.UTF-8 "$folder/glosk.exe" --version | head -n 1)
+[ "$piped" = "$version" ] || fail "glosk.exe --version to a pipe printed \"$piped\""
+in_console=$(cd "$folder" && script -qc "wine cmd /c 'glosk.exe --version'" /dev/null </dev/null |
+    tr -d '\r' | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | grep -F 'glosk (Glosk)' | head -n 1)
+[ "$in_console" = "$version" ] || fail "glosk.exe --version in a console showed \"$in_console\""
+echo "ok: glosk.exe --version prints \"$version\" to a pipe and in a console"
 
 # The search, found in the sample list; the dialogs; the link.
 start_glosk "$folder"
