@@ -89,7 +89,8 @@ LookupStatus runLookup(const QStringList &arguments)
     if (parser.isSet(help))
         return writeText(StandardStream::Output, helpText()) ? RowsPrinted : LookupFailed;
     if (parser.isSet(version))
-        return writeText(StandardStream::Output, versionText(CommandName)) ? RowsPrinted : LookupFailed;
+        return writeText(StandardStream::Output, versionText(CommandName)) ? RowsPrinted
+                                                                           : LookupFailed;
     if (parser.positionalArguments().isEmpty())
         return usageError(Lookup::tr("no TEXT to look up"));
     return lookUp(parser.positionalArguments(), parser.isSet(exact));
