@@ -12,10 +12,7 @@
 using namespace ApplicationRequests;
 
 // How long Glosk waits for the session bus, and for the running Glosk, to answer: a bus that has
-// not answered by then is taken for none, and this start runs on its own. The bus has as long to
-// answer the check as the application takes to start, and no longer, so that a bus that does not
-// answer never holds the window up (see SessionBusCheck): a bus answers it in about 0.5 ms, and
-// under 10 ms with both cores of a machine busy, while the application's start takes longer.
+// not answered by then is taken for none, and this start runs on its own.
 static constexpr int BusAnswerMilliseconds = 1000;
 static constexpr int GloskAnswerMilliseconds = 5000;
 
@@ -33,8 +30,11 @@ static QDBusMessage busCall(const QString &method, const QVariantList &arguments
     return message;
 }
 
-// The interfaces are there before the name is, so that a call the bus started Glosk for, which it
-// hands over as soon as the name is Glosk's, finds them.
+// The bus has as long to answer the check as the application takes to start, and no longer, so
+// that a bus that does not answer never holds the window up (see SessionBusCheck): a bus answers
+// it in about 0.5 ms, under 10 ms with both cores of a machine busy, while the application's start
+// takes longer. The interfaces are there before the name is, so that a call the bus started Glosk
+// for, which it hands over as soon as the name is Glosk's, finds them.
 DesktopApplication::DesktopApplication(SessionBusCheck &bus, QStringList dataFiles, QObject *parent)
     : QObject(parent), m_dataFiles(std::move(dataFiles))
 {

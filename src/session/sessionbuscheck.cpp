@@ -49,12 +49,12 @@ SessionBusCheck::SessionBusCheck()
     if (address.isEmpty())
         return;
     std::promise<bool> answer;
-    m_answer = answer.get_future().share();
+    std::shared_future<bool> asked = answer.get_future().share();
     try {
         std::thread([address, answer = std::move(answer)]() mutable {
             answer.set_value(busAnswersHello(address));
         }).detach();
-        m_asked = true;
+        m_answer = std::move(asked);
     } catch (const std::system_error &) { }
 }
 
@@ -63,7 +63,7 @@ static constexpr char NoBus[] = "disabled:";
 
 bool SessionBusCheck::answers(std::chrono::steady_clock::time_point deadline)
 {
-    if (!m_asked)
+    if (!m_answer.valid())
         return false;
     if (m_answer.wait_until(deadline) == std::future_status::ready)
         return m_answer.get();

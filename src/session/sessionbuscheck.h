@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <future>
-#include <memory>
 
 // Whether the session bus answers. Qt's connection to the bus waits for ever for a bus that takes
 // the connection and never answers (a dbus-daemon that is stopped, say), and Qt connects to it on
@@ -22,6 +21,6 @@ public:
     bool answers(std::chrono::steady_clock::time_point deadline);
 
 private:
+    // The asking thread's answer; none where there was no bus to ask or no thread to ask it.
     std::shared_future<bool> m_answer;
-    bool m_asked = false;
 };
