@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-static std::optional<QByteArray> keyOf(const QString &text, TextEncoding encoding)
+std::optional<QByteArray> AcronymSearch::keyOf(const QString &text, TextEncoding encoding)
 {
     if (text.isEmpty())
         return std::nullopt;

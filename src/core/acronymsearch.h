@@ -23,6 +23,10 @@ public:
     // Whether a matching row's acronym is the whole text, not only begins with it.
     bool isWholeAcronym(qsizetype row) const;
 
+    // The bytes that a matching acronym of cells in the encoding begins with, its letters a to z
+    // as capitals; nothing when the text matches no row.
+    static std::optional<QByteArray> keyOf(const QString &text, TextEncoding encoding);
+
 private:
     const CellTable &m_cells;
     std::optional<QByteArray> m_key;

@@ -1,6 +1,8 @@
 #include "lookup/lookupcommand.h"
 
 #include "core/apperror.h"
+#include "core/lookuprows.h"
+#include "core/reading/datafilebytes.h"
 #include "core/reading/datafilereader.h"
 #include "core/reading/datafiletexts.h"
 #include "core/versiontext.h"
@@ -35,55 +37,114 @@ static LookupStatus usageError(const QString &message)
 
 static QString helpText()
 {
-    return Lookup::tr("Usage: %1 [--exact] TEXT...\n"
-                      "Prints the acronyms of Glosk's list that begin with each TEXT, with their\n"
+    return Lookup::tr("Usage: %1 [OPTION]... TEXT...\n"
+                      "Prints the acronyms of Glosk's list that begin with a TEXT, with their\n"
                       "meanings, in the list's order: the letters a to z in either case, every\n"
                       "other character as it is. Rows without \";\" are left out.\n"
                       "\n"
-                      "      --exact     print only the acronyms that are the whole TEXT\n"
-                      "      --help      show this help and end\n"
+                      "      --exact     print only the acronyms that are a whole TEXT\n"
+                      "      --meaning   print the rows whose meaning holds each word of the\n"
+                      "                  TEXTs at the start of one of its words, instead\n"
+                      "  -q, --quiet     print nothing: the exit status tells what was found\n"
+                      "      --which     print where the list is and its date, or why there is\n"
+                      "                  none, and end\n"
+                      "  -h, --help      show this help and end\n"
                       "      --version   show the version and end\n"
                       "\n"
-                      "To a terminal, each acronym and its meaning are aligned; to a pipe or a\n"
-                      "file, each row is ACRONYM, a tab and MEANING.\n"
+                      "To a terminal, each acronym and its meaning are aligned, and control\n"
+                      "characters are shown as ^X; to a pipe or a file, each row is ACRONYM, a\n"
+                      "tab and MEANING. Each TEXT that found nothing while another found rows is\n"
+                      "named on standard error.\n"
                       "The list is the one Glosk shows when started from the menu.\n"
-                      "Exit status: 0 when a row was printed, 1 when none was, 2 on an error.\n")
+                      "Exit status: 0 when a row was found, 1 when none was, 2 on an error.\n")
             .arg(CommandName);
 }
 
-// For each text in turn, its rows of Glosk's list, as the program beside the command reads the
-// list. A list that is not there is told with the folders looked in, each on a line of its own.
-static LookupStatus lookUp(const QStringList &texts, bool wholeOnly)
+static DataFileReader programsReader()
 {
-    DataFileReader reader(DataFileReader::forProgram(
+    return DataFileReader(DataFileReader::forProgram(
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("glosk"))));
+}
+
+// A list that is not there is told with the folders looked in, each on a line of its own.
+static bool tellIfMissing(const DataFileLookUp &found)
+{
+    if (found.entry.present)
+        return false;
+    tellError(DataFile::tr("GLOSK.DAT is missing") + u'\n' + whereTheListIs(found));
+    return true;
+}
+
+static LookupStatus tellWhich()
+{
+    DataFileReader reader = programsReader();
     const DataFileLookUp found = reader.lookUp();
-    if (!found.entry.present) {
-        tellError(DataFile::tr("GLOSK.DAT is missing") + u'\n' + whereTheListIs(found));
+    if (tellIfMissing(found))
         return LookupFailed;
-    }
-    QList<FoundRow> rows;
     try {
-        for (const QList<FoundRow> &textRows : reader.findRows(texts, wholeOnly))
-            rows += textRows;
+        checkOpen(reader.file());
     } catch (const AppError &error) {
         tellError(errorBoxText(error.message()));
         return LookupFailed;
     }
-    if (!writeText(StandardStream::Output, rowsText(rows, isTerminal(StandardStream::Output)))) {
+    const QString text = whereTheListIs(found) + u'\n' + dataFileReport(found.entry.lastWritten)
+                         + u'\n';
+    return writeText(StandardStream::Output, text) ? RowsPrinted : LookupFailed;
+}
+
+static RowsOutput::Kind outputKind(bool quiet)
+{
+    if (quiet)
+        return RowsOutput::Kind::Quiet;
+    return isTerminal(StandardStream::Output) ? RowsOutput::Kind::Terminal
+                                              : RowsOutput::Kind::Pipe;
+}
+
+static void tellTextsNotFound(const LookupQuery &query, const QList<bool> &textsFound)
+{
+    for (qsizetype text = 0; text < textsFound.size(); ++text) {
+        if (!textsFound[text])
+            tellError(Lookup::tr("nothing for %1").arg(query.texts[text]));
+    }
+}
+
+// The rows of Glosk's list, as the program beside the command reads the list.
+static LookupStatus lookUp(const LookupQuery &query, bool quiet)
+{
+    DataFileReader reader = programsReader();
+    if (tellIfMissing(reader.lookUp()))
+        return LookupFailed;
+    RowsOutput output(outputKind(quiet));
+    LookupResult result;
+    try {
+        const RowsSink sink{[&](const QList<FoundRow> &rows) { return output.write(rows); },
+                            [&] { return output.takeBack(); }};
+        result = lookUpRows(reader.file(), reader.lineLimit(), query, sink);
+    } catch (const AppError &error) {
+        tellError(errorBoxText(error.message()));
+        return LookupFailed;
+    }
+    if (!result.written || !output.finish()) {
         tellError(Lookup::tr("cannot write the rows"));
         return LookupFailed;
     }
-    return rows.isEmpty() ? NoRows : RowsPrinted;
+    if (!output.foundAny())
+        return NoRows;
+    if (!quiet)
+        tellTextsNotFound(query, result.textsFound);
+    return RowsPrinted;
 }
 
 LookupStatus runLookup(const QStringList &arguments)
 {
     QCommandLineParser parser;
     const QCommandLineOption exact(QStringLiteral("exact"));
-    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption meaning(QStringLiteral("meaning"));
+    const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
+    const QCommandLineOption which(QStringLiteral("which"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({exact, help, version});
+    parser.addOptions({exact, meaning, quiet, which, help, version});
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(help))
@@ -91,7 +152,10 @@ LookupStatus runLookup(const QStringList &arguments)
     if (parser.isSet(version))
         return writeText(StandardStream::Output, versionText(CommandName)) ? RowsPrinted
                                                                            : LookupFailed;
+    if (parser.isSet(which))
+        return tellWhich();
     if (parser.positionalArguments().isEmpty())
         return usageError(Lookup::tr("no TEXT to look up"));
-    return lookUp(parser.positionalArguments(), parser.isSet(exact));
+    return lookUp({parser.positionalArguments(), parser.isSet(exact), parser.isSet(meaning)},
+                  parser.isSet(quiet));
 }

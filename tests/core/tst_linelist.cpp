@@ -26,6 +26,7 @@ private slots:
     void readsTheEncoding_data();
     void readsTheEncoding();
     void keepsWholeLinesUpToTheLimit();
+    void laysOutATextCutAnywhere();
     void countsAPieceUpToItsCharacter0_data();
     void countsAPieceUpToItsCharacter0();
     void tellsATextOverALineLimit_data();
@@ -299,15 +300,15 @@ void LineListTest::countsAPieceUpToItsCharacter0_data()
     QTest::addColumn<QByteArray>("piece");
     QTest::addColumn<qsizetype>("lineStarts");
     QTest::addColumn<qsizetype>("firstZero");
-    QTest::addColumn<qsizetype>("firstAbove127");
+    QTest::addColumn<bool>("validUtf8");
 
-    QTest::newRow("a byte above 127 after it") << QByteArray("A;b\r\nC;d\0\xe9\nE", 12)
-                                               << qsizetype(1) << qsizetype(8) << qsizetype(-1);
+    QTest::newRow("a byte that is no UTF-8 after it")
+            << QByteArray("A;b\r\nC;d\0\xe9\nE", 12) << qsizetype(1) << qsizetype(8) << true;
     QTest::newRow("one before it")
-            << QByteArray("A;\xe9\nB\0\xe9", 7) << qsizetype(1) << qsizetype(5) << qsizetype(2);
+            << QByteArray("A;\xe9\nB\0\xe9", 7) << qsizetype(1) << qsizetype(5) << false;
     QTest::newRow("after it, a block on") << QByteArray(64, 'a') + QByteArray("\0\xe9\n", 3)
-                                          << qsizetype(0) << qsizetype(64) << qsizetype(-1);
-    QTest::newRow("none") << QByteArray("A;b\nC") << qsizetype(1) << qsizetype(-1) << qsizetype(-1);
+                                          << qsizetype(0) << qsizetype(64) << true;
+    QTest::newRow("none") << QByteArray("A;b\nC") << qsizetype(1) << qsizetype(-1) << true;
 }
 
 void LineListTest::countsAPieceUpToItsCharacter0()
@@ -315,11 +316,42 @@ void LineListTest::countsAPieceUpToItsCharacter0()
     QFETCH(QByteArray, piece);
     QFETCH(qsizetype, lineStarts);
     QFETCH(qsizetype, firstZero);
-    QFETCH(qsizetype, firstAbove127);
-    const PieceCount count = countPiece(piece.constData(), 0, piece.size(), NeverStop);
+    QFETCH(bool, validUtf8);
+    const PieceCount count = countPiece(piece, 0, NeverStop);
     QCOMPARE(count.lineStarts, lineStarts);
     QCOMPARE(count.firstZero, firstZero);
-    QCOMPARE(count.firstAbove127, firstAbove127);
+    QCOMPARE(count.validUtf8, validUtf8);
+}
+
+// Texts of characters of every length, line ends, a character 0 and bytes that are no UTF-8, cut
+// into pieces at random bytes, each counted on its own: laid out as the whole text in one piece,
+// and in the encoding that the whole text has.
+void LineListTest::laysOutATextCutAnywhere()
+{
+    const QByteArray bytes[]{"a", ";", "\r", "\n", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
+                             "\xe9", "\x80", QByteArray(1, '\0'), "\xEF\xBB\xBF"};
+    std::mt19937 random(20270103);
+    std::uniform_int_distribution<int> pick(0, 999);
+    for (int round = 0; round < 5000; ++round) {
+        QByteArray text;
+        for (int i = pick(random) % 40; i >= 0; --i) {
+            const int which = pick(random) % 100;
+            text += which < 60 ? bytes[which % 7] : which < 97 ? bytes[which % 4] : bytes[7 + which % 4];
+        }
+        std::vector<PieceCount> pieces;
+        for (qsizetype start = 0; start < text.size();) {
+            const qsizetype size = std::min<qsizetype>(1 + pick(random) % 6, text.size() - start);
+            pieces.push_back(countPiece(QByteArrayView(text).sliced(start, size), start, NeverStop));
+            start += size;
+        }
+        const TextLayout layout = TextLayout::of(pieces, text.size(), QByteArrayView(text).first(
+                                                                             std::min<qsizetype>(3, text.size())));
+        const qsizetype zero = text.indexOf('\0');
+        const QByteArrayView kept = QByteArrayView(text).first(zero < 0 ? text.size() : zero);
+        QCOMPARE(layout.end, kept.size());
+        QCOMPARE(layout.encoding, encodingOf(kept));
+        QCOMPARE(layout.lineCount, LineList(QByteArrayView(text)).count());
+    }
 }
 
 QTEST_GUILESS_MAIN(LineListTest)

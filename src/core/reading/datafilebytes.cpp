@@ -81,8 +81,9 @@ static bool holdsZeroUnit(const char *bytes, qint64 size, qint64 offset)
 struct ChunkReading
 {
     const ReadOnlyFile &file;
-    // The block the whole file is read into.
+    // The block the file is read into, which holds its bytes from `blockStart` on.
     char *block;
+    qint64 blockStart = 0;
     bool utf16 = false;
     const StopFlag &stop;
 };
@@ -109,14 +110,14 @@ struct ChunkRead
 static PartRead readPart(const ChunkReading &reading, qint64 offset, qint64 bytes)
 {
     PartRead read;
-    char *into = reading.block + offset;
+    char *into = reading.block + (offset - reading.blockStart);
     backPages(into, size_t(bytes));
     try {
         read.read = readFully(reading.file, offset, into, bytes);
         if (reading.utf16) {
             read.holdsTextEnd = holdsZeroUnit(into, read.read, offset);
         } else {
-            read.count = countPiece(reading.block, offset, offset + read.read, reading.stop);
+            read.count = countPiece(QByteArrayView(into, read.read), offset, reading.stop);
             read.holdsTextEnd = read.count.firstZero >= 0;
         }
     } catch (...) {
@@ -166,9 +167,14 @@ static ByteBlock utf8BlockOf(const ReadOnlyFile &file, QByteArrayView utf16,
     return blockFor(file.path(), utf8.data(), size_t(utf8.size()));
 }
 
+// What a pass keeps of the file's bytes: all of them, or only the chunk it counts (UTF-16 text,
+// which is counted only once it is UTF-8, is kept whole all the same).
+enum class Keeping { AllBytes, OneChunk };
+
 // The bytes of one read of the file from its start, and the counts of their pieces.
 struct Pass
 {
+    ReadOnlyFile::Version version;
     ByteBlock bytes;
     qsizetype filled = 0;
     std::vector<PieceCount> pieces;
@@ -182,17 +188,19 @@ struct Pass
 // Reads `size` bytes of the file a chunk at a time, and stops after the chunk where the text
 // ends. The byte-order mark is read first, so that each part knows the text's encoding.
 static Pass readPass(const ReadOnlyFile &file, qsizetype size, const StopFlag &stop,
-                     const ReadSteps &steps)
+                     const ReadSteps &steps, Keeping keeping)
 {
     Pass pass;
-    pass.bytes = blockFor(file.path(), size_t(size));
     pass.utf16 = utf16OrderOfFile(file);
-    const ChunkReading reading{file, pass.bytes.data(), pass.utf16.has_value(), stop};
+    const bool keepsAll = keeping == Keeping::AllBytes || pass.utf16;
+    pass.bytes = blockFor(file.path(), size_t(keepsAll ? size : std::min(size, steps.chunkBytes)));
     while (pass.filled < size) {
         if (stop.load(std::memory_order_relaxed)) {
             pass.stopped = true;
             break;
         }
+        const ChunkReading reading{file, pass.bytes.data(), keepsAll ? 0 : pass.filled,
+                                   pass.utf16.has_value(), stop};
         const qsizetype chunkSize = std::min(steps.chunkBytes, size - pass.filled);
         const ChunkRead read = readChunk(reading, pass.filled, chunkSize, steps.parts);
         pass.pieces.insert(pass.pieces.end(), read.pieces.begin(), read.pieces.end());
@@ -211,12 +219,14 @@ static Pass readPass(const ReadOnlyFile &file, qsizetype size, const StopFlag &s
 // the file's version is the same after it as before, and the file was as long as that version
 // says. A pass that was stopped is given back as it is, and nothing more is read.
 static Pass readOneVersion(const ReadOnlyFile &file, qsizetype maxBytes, const StopFlag &stop,
-                           const ReadSteps &steps)
+                           const ReadSteps &steps, Keeping keeping = Keeping::AllBytes)
 {
     checkOpen(file);
     for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
         const ReadOnlyFile::Version before = versionOf(file);
-        Pass pass = readPass(file, qsizetype(std::min<qint64>(before.size, maxBytes)), stop, steps);
+        Pass pass = readPass(file, qsizetype(std::min<qint64>(before.size, maxBytes)), stop, steps,
+                             keeping);
+        pass.version = before;
         if (pass.stopped || (!pass.cutShort && versionOf(file) == before))
             return pass;
     }
@@ -240,12 +250,32 @@ static CountedText textOf(const ReadOnlyFile &file, Pass pass, const StopFlag &s
     return CountedText(std::move(pass.bytes), pass.pieces, steps.parts);
 }
 
+// The memory a list needs is its size, or its size and a half for UTF-16 made UTF-8, and its
+// lines': whatever asks for it where there is none says so, as the one error of a list too large.
 CountedText readDataFile(const ReadOnlyFile &file, const StopFlag &stop, const ReadSteps &steps)
 {
-    Pass pass = readOneVersion(file, std::numeric_limits<qsizetype>::max(), stop, steps);
-    if (pass.stopped)
-        return {};
-    return textOf(file, std::move(pass), stop, steps);
+    try {
+        Pass pass = readOneVersion(file, std::numeric_limits<qsizetype>::max(), stop, steps);
+        if (pass.stopped)
+            return {};
+        return textOf(file, std::move(pass), stop, steps);
+    } catch (const std::bad_alloc &) {
+        throw notEnoughMemory(file.path());
+    }
+}
+
+std::optional<CountedFile> countDataFile(const ReadOnlyFile &file, const ReadSteps &steps)
+{
+    checkOpen(file);
+    if (utf16OrderOfFile(file))
+        return std::nullopt;
+    const Pass pass
+            = readOneVersion(file, std::numeric_limits<qsizetype>::max(), NeverStop, steps,
+                             Keeping::OneChunk);
+    char start[3];
+    const qint64 read = readFully(file, 0, start, std::min<qint64>(3, pass.filled));
+    return CountedFile{TextLayout::of(pass.pieces, pass.filled, QByteArrayView(start, read)),
+                       pass.version};
 }
 
 // A byte more than asked for tells whether the file goes on. UTF-16 text is cut at a unit and

@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 // How the file is read: a chunk at a time, each chunk in up to `parts` parts at once (see
 // runInParallel()).
 struct ReadSteps
@@ -20,10 +22,21 @@ struct ReadSteps
 // while it is read is read again from the start, a few times at most. UTF-16 text comes back as
 // UTF-8. The read ends after the chunk where a character 0 ends the text (see LineList), so that a
 // large file of zeros is not read to its end. Raises AppError when the file can't be opened or
-// read, or keeps changing. The stop is looked at before each chunk: once it is set, the text is
+// read, keeps changing, or is larger than the memory there is. The stop is looked at before each chunk: once it is set, the text is
 // empty.
 CountedText readDataFile(const ReadOnlyFile &file, const StopFlag &stop = NeverStop,
                          const ReadSteps &steps = {});
+
+// The layout of the text of one version of the file, read as readDataFile() reads it but each
+// chunk into the same memory, which is all that the read costs; and that version. Nothing for a
+// UTF-16 file, which is read whole. Raises AppError as readDataFile() does.
+struct CountedFile
+{
+    TextLayout layout;
+    ReadOnlyFile::Version version;
+};
+
+std::optional<CountedFile> countDataFile(const ReadOnlyFile &file, const ReadSteps &steps);
 
 // A file that changes under each of these reads is one that keeps changing.
 inline constexpr int ReadAttempts = 3;

@@ -70,11 +70,6 @@ CountedText DataFileReader::wholeText(const StopFlag &stop)
     return counted;
 }
 
-QList<QList<FoundRow>> DataFileReader::findRows(const QStringList &texts, bool wholeOnly) const
-{
-    return lookUpInFile(m_file, texts, wholeOnly, m_settings.lineLimit);
-}
-
 std::optional<ReadOnlyFile::Version> DataFileReader::version() const
 {
     return m_file.version();

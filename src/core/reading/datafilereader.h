@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/reading/listlookup.h"
 #include "core/reading/listreader.h"
 #include "system/readonlyfile.h"
 
@@ -29,9 +28,10 @@ public:
     FirstLines firstLines() override;
     CountedText wholeText(const StopFlag &stop) override;
 
-    // For each text, the rows of the file the look-up opened that lookedUpRows() gives for it,
-    // read as a look-up from a terminal reads them (see lookUpInFile()).
-    QList<QList<FoundRow>> findRows(const QStringList &texts, bool wholeOnly) const;
+    // The file the look-up opened, for a front end that reads its lines as it wants them (see
+    // readPickedLines()).
+    const ReadOnlyFile &file() const { return m_file; }
+    qsizetype lineLimit() const { return m_settings.lineLimit; }
 
     // The version of the file the look-up opened; nothing when it opened none.
     std::optional<ReadOnlyFile::Version> version() const;

@@ -82,3 +82,28 @@ constexpr char capital(char c)
 {
     return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 }
+
+// The bytes of a block of `count` bytes, up to 64, that are `capitalByte` once the letters a to z
+// are taken as capitals, 16 at once where the processor can (SSE2).
+[[gnu::always_inline]] inline std::uint64_t capitalsOf(const char *bytes, int count,
+                                                       char capitalByte)
+{
+    const bool letter = capitalByte >= 'A' && capitalByte <= 'Z';
+    const char small = letter ? char(capitalByte - 'A' + 'a') : capitalByte;
+#if defined(__SSE2__) || defined(_M_X64)
+    if (count == 64) {
+        std::uint64_t found = 0;
+        for (int at = 0; at < 64; at += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at));
+            found |= maskOf16(_mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(capitalByte)),
+                                           _mm_cmpeq_epi8(chunk, _mm_set1_epi8(small))),
+                              at);
+        }
+        return found;
+    }
+#endif
+    std::uint64_t found = 0;
+    for (int i = 0; i < count; ++i)
+        found |= bytes[i] == capitalByte || bytes[i] == small ? std::uint64_t(1) << i : 0;
+    return found;
+}

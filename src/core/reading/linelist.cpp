@@ -1,6 +1,7 @@
 #include "core/reading/linelist.h"
 
 #include "core/reading/linebytes.h"
+#include "core/search.h"
 #include "system/freshpages.h"
 #include "system/parallelwork.h"
 
@@ -47,51 +48,117 @@ bool hasByteOrderMark(QByteArrayView text, TextEncoding encoding)
     return encoding == TextEncoding::Utf8 && text.startsWith("\xEF\xBB\xBF");
 }
 
-// A line starts at a piece's first byte when the byte before ends a line: an LF, or a CR that no
-// LF follows.
-bool startsALine(const char *text, qsizetype at)
-{
-    return at > 0 && (text[at - 1] == '\n' || (text[at - 1] == '\r' && text[at] != '\n'));
-}
-
 } // namespace
 
-// A line starts after each line end but one at the text's end, which a character 0 makes.
-PieceCount countPiece(const char *text, qsizetype start, qsizetype end, const StopFlag &stop)
+// The edges of a piece that holds a byte above 127 (no character is cut where none is): its
+// characters are checked between its cuts, and the cut ones kept for the pieces beside it.
+static void checkUtf8(PieceCount &count, QByteArrayView counted)
 {
-    PieceCount count{start};
-    for (qsizetype at = start; at < end; at += BlockBytes) {
-        if (stopAsked(stop, at - start)) {
+    const Utf8Cuts cuts = utf8CutsOf(counted);
+    count.validUtf8 = counted.sliced(cuts.leading, counted.size() - cuts.leading - cuts.trailing)
+                              .isValidUtf8();
+    std::copy_n(counted.data(), cuts.leading, count.leadingCut.bytes);
+    count.leadingCut.size = cuts.leading;
+    std::copy_n(counted.end() - cuts.trailing, cuts.trailing, count.trailingCut.bytes);
+    count.trailingCut.size = cuts.trailing;
+}
+
+// Counts the line starts that follow a line end within the piece: whether its first byte starts
+// a line is told by the piece before it (see TextLayout::of()).
+PieceCount countPiece(QByteArrayView piece, qsizetype start, const StopFlag &stop)
+{
+    PieceCount count;
+    count.start = start;
+    const char *bytes = piece.data();
+    const qsizetype size = piece.size();
+    bool above127 = false;
+    for (qsizetype at = 0; at < size; at += BlockBytes) {
+        if (stopAsked(stop, at)) {
             count.stopped = true;
             return count;
         }
-        const LineBytes bytes = lineBytesAt(text, at, end);
-        std::uint64_t kept = bitsBelow(end - at);
-        if (bytes.zeros != 0) {
-            count.firstZero = at + std::countr_zero(bytes.zeros);
-            kept &= bitsBelow(count.firstZero - at);
+        const LineBytes block = lineBytesAt(bytes, at, size);
+        std::uint64_t kept = bitsBelow(size - at);
+        if (block.zeros != 0) {
+            count.firstZero = start + at + std::countr_zero(block.zeros);
+            kept &= bitsBelow(count.firstZero - start - at);
         }
-        const char before = at > start ? text[at - 1] : '\0';
-        count.lineStarts += std::popcount(lineStartsOf(bytes, before) & kept);
-        if (count.firstAbove127 < 0 && (bytes.above127 & kept) != 0)
-            count.firstAbove127 = at + std::countr_zero(bytes.above127 & kept);
+        const char before = at > 0 ? bytes[at - 1] : '\0';
+        count.lineStarts += std::popcount(lineStartsOf(block, before) & kept);
+        above127 = above127 || (block.above127 & kept) != 0;
         if (count.firstZero >= 0)
             break;
     }
+    const QByteArrayView counted
+            = piece.first(count.firstZero >= 0 ? count.firstZero - start : size);
+    count.counted = counted.size();
+    if (above127)
+        checkUtf8(count, counted);
+    if (!counted.isEmpty()) {
+        count.firstByte = counted.front();
+        count.lastByte = counted.back();
+    }
     return count;
+}
+
+// A line starts at a piece's first byte when the byte before ends a line: an LF, or a CR that no
+// LF follows.
+static bool startsALine(const PieceCount &before, const PieceCount &piece)
+{
+    return before.lastByte == '\n' || (before.lastByte == '\r' && piece.firstByte != '\n');
+}
+
+// The text ends in the first piece that holds a character 0. Each piece's line starts but its
+// first byte's are its own; the text's first line starts at its beginning.
+TextLayout TextLayout::of(const std::vector<PieceCount> &pieces, qsizetype size,
+                          QByteArrayView textStart)
+{
+    TextLayout layout;
+    layout.end = size;
+    bool validUtf8 = true;
+    Utf8CutCheck cuts;
+    for (const PieceCount &piece : pieces) {
+        const PieceCount *before = layout.pieces > 0 ? &pieces[layout.pieces - 1] : nullptr;
+        ++layout.pieces;
+        const bool holdsText = piece.counted > 0;
+        layout.lineCount
+                += piece.lineStarts + (before && holdsText && startsALine(*before, piece));
+        validUtf8 = validUtf8 && piece.validUtf8;
+        cuts.addPiece(piece.leadingCut.view(), piece.trailingCut.view(),
+                      piece.leadingCut.size == piece.counted);
+        if (piece.firstZero >= 0) {
+            layout.end = piece.firstZero;
+            break;
+        }
+    }
+    layout.encoding
+            = validUtf8 && cuts.valid() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    layout.begin = hasByteOrderMark(textStart.first(std::min(textStart.size(), layout.end)),
+                                    layout.encoding)
+                           ? 3
+                           : 0;
+    if (layout.end > layout.begin)
+        ++layout.lineCount;
+    return layout;
+}
+
+std::vector<PieceCount> CountedText::countInParts(QByteArrayView text, const StopFlag &stop,
+                                                  const SplitSteps &steps)
+{
+    const std::vector<qsizetype> starts = partStarts(text.size(), steps);
+    std::vector<PieceCount> pieces(starts.size());
+    runInParallel(int(starts.size()), [&](int part) {
+        const qsizetype end = size_t(part + 1) < starts.size() ? starts[part + 1] : text.size();
+        pieces[part] = countPiece(text.sliced(starts[part], end - starts[part]), starts[part], stop);
+    });
+    return pieces;
 }
 
 CountedText::CountedText(ByteBlock text, const StopFlag &stop, const SplitSteps &steps)
     : m_text(std::move(text))
 {
-    const std::vector<qsizetype> starts = partStarts(qsizetype(m_text.size()), steps);
-    std::vector<PieceCount> pieces(starts.size());
-    runInParallel(int(starts.size()), [&](int part) {
-        const qsizetype end
-                = size_t(part + 1) < starts.size() ? starts[part + 1] : qsizetype(m_text.size());
-        pieces[part] = countPiece(m_text.data(), starts[part], end, stop);
-    });
-    takeCounts(pieces, int(pieces.size()));
+    const QByteArrayView bytes(m_text.data(), qsizetype(m_text.size()));
+    takeCounts(countInParts(bytes, stop, steps), std::max(steps.parts, 1));
 }
 
 CountedText::CountedText(ByteBlock text, const std::vector<PieceCount> &pieces, int parts)
@@ -100,52 +167,46 @@ CountedText::CountedText(ByteBlock text, const std::vector<PieceCount> &pieces, 
     takeCounts(pieces, parts);
 }
 
-// Whole pieces, in order, in up to `parts` parts of about the same size.
-std::vector<CountedText::Part> CountedText::inParts(const std::vector<Part> &pieces, qsizetype end,
-                                                    int parts)
+CountedText::CountedText(ByteBlock lines, TextEncoding encoding) : m_text(std::move(lines))
 {
-    const qsizetype partBytes = (end + parts - 1) / std::max(parts, 1);
+    const QByteArrayView bytes(m_text.data(), qsizetype(m_text.size()));
+    const std::vector<PieceCount> pieces = countInParts(bytes, NeverStop, {});
+    m_layout = TextLayout::of(pieces, bytes.size(), {});
+    m_layout.encoding = encoding;
+    m_parts = inParts(pieces, m_layout, 1);
+}
+
+// Whole pieces, in order, in up to `parts` parts of about the same size, each with the lines
+// that start in it.
+std::vector<CountedText::Part> CountedText::inParts(const std::vector<PieceCount> &pieces,
+                                                    const TextLayout &layout, int parts)
+{
+    const qsizetype partBytes = (layout.end + parts - 1) / std::max(parts, 1);
     std::vector<Part> grouped;
-    for (const Part &piece : pieces) {
+    for (qsizetype i = 0; i < layout.pieces; ++i) {
+        const PieceCount &piece = pieces[i];
+        const bool holdsText = piece.counted > 0;
+        const qsizetype lines = piece.lineStarts
+                                + (i > 0 && holdsText && startsALine(pieces[i - 1], piece))
+                                + (i == 0 && layout.end > layout.begin);
         if (grouped.empty() || piece.start >= qsizetype(grouped.size()) * partBytes)
-            grouped.push_back(piece);
+            grouped.push_back({piece.start, lines});
         else
-            grouped.back().lines += piece.lines;
+            grouped.back().lines += lines;
     }
     return grouped;
 }
 
-// The text ends in the first piece that holds a character 0; an ASCII text needs no look at its
-// encoding, and any other is UTF-8 when all of it from its first byte above 127 on is.
 void CountedText::takeCounts(const std::vector<PieceCount> &pieces, int parts)
 {
-    m_end = qsizetype(m_text.size());
-    std::vector<Part> counted;
-    qsizetype firstAbove127 = -1;
-    for (const PieceCount &piece : pieces) {
-        if (piece.stopped) {
-            *this = CountedText();
-            return;
-        }
-        const bool startsWithALine
-                = piece.firstZero != piece.start && startsALine(m_text.data(), piece.start);
-        counted.push_back({piece.start, piece.lineStarts + startsWithALine});
-        m_lineCount += counted.back().lines;
-        if (firstAbove127 < 0)
-            firstAbove127 = piece.firstAbove127;
-        if (piece.firstZero >= 0) {
-            m_end = piece.firstZero;
-            break;
-        }
+    if (std::any_of(pieces.begin(), pieces.end(),
+                    [](const PieceCount &piece) { return piece.stopped; })) {
+        *this = CountedText();
+        return;
     }
-    const QByteArrayView kept(m_text.data(), m_end);
-    m_encoding = firstAbove127 < 0 ? TextEncoding::Utf8 : encodingOf(kept.sliced(firstAbove127));
-    m_begin = hasByteOrderMark(kept, m_encoding) ? 3 : 0;
-    if (m_end > m_begin) {
-        ++counted.front().lines;
-        ++m_lineCount;
-    }
-    m_parts = inParts(counted, m_end, parts);
+    const QByteArrayView text(m_text.data(), qsizetype(m_text.size()));
+    m_layout = TextLayout::of(pieces, text.size(), text.first(std::min<qsizetype>(3, text.size())));
+    m_parts = inParts(pieces, m_layout, parts);
 }
 
 // The second pass over one part: notes each line that starts in it, from its first line's index
@@ -248,8 +309,9 @@ bool LineList::PartNotes::continuesWithSeparator(qsizetype from) const
 }
 
 LineList::LineList(CountedText text, qsizetype lineLimit, const StopFlag &stop)
-    : m_text(std::move(text.m_text)), m_textEnd(text.m_end),
-      m_lines(size_t(std::min(text.m_lineCount, lineLimit))), m_encoding(text.m_encoding)
+    : m_text(std::move(text.m_text)), m_textEnd(text.m_layout.end),
+      m_lines(size_t(std::min(text.m_layout.lineCount, lineLimit))),
+      m_encoding(text.m_layout.encoding)
 {
     const std::vector<CountedText::Part> &parts = text.m_parts;
     std::vector<qsizetype> firstIndexes;
@@ -266,7 +328,7 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const StopFlag &stop)
         const qsizetype end = size_t(part + 1) < parts.size() ? parts[part + 1].start : m_textEnd;
         const PartNotes notes(m_text.data(), m_textEnd, m_lines.data(), lineLimit);
         results[part] = notes.note(parts[part].start, std::min(end, m_textEnd), firstIndexes[part],
-                                   text.m_begin, stop);
+                                   text.m_layout.begin, stop);
     });
     for (const PartNotes::Result &result : results) {
         if (result.stopped) {
@@ -322,4 +384,31 @@ QByteArrayView LineList::at(qsizetype index) const
     if (end > start && data[end - 1] == '\r')
         --end;
     return QByteArrayView(data + start, end - start);
+}
+
+qsizetype LineList::lineHolding(qsizetype offset) const
+{
+    const Line *lines = m_lines.data();
+    const Line *after = std::upper_bound(
+            lines, lines + count(), offset,
+            [](qsizetype wanted, const Line &line) { return wanted < line.start(); });
+    return qsizetype(after - lines) - 1;
+}
+
+qsizetype LineList::findHolding(QByteArrayView key, qsizetype from) const
+{
+    if (key.isEmpty() || from >= count())
+        return -1;
+    const char *text = m_text.data();
+    for (qsizetype block = line(from).start(); block < m_textEnd; block += BlockBytes) {
+        const int size = int(std::min(BlockBytes, m_textEnd - block));
+        for (std::uint64_t found = capitalsOf(text + block, size, key[0]); found != 0;
+             found &= found - 1) {
+            const qsizetype at = block + std::countr_zero(found);
+            if (at + key.size() <= m_textEnd
+                && beginsWith(QByteArrayView(text + at, key.size()), key))
+                return lineHolding(at);
+        }
+    }
+    return -1;
 }

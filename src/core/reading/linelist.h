@@ -18,26 +18,58 @@ struct SplitSteps
     qsizetype minPartBytes = 1 << 20;
 };
 
-// What counting a piece of a text finds (see CountedText): how many lines start in it after its
-// first byte, before the text ends, and, when the piece holds them, where a character 0 ends the
-// text and where the text's first byte above 127 is (offsets into the whole text).
+// What counting a piece of a text finds (see CountedText), up to where a character 0 ends the text
+// when the piece holds it: how many lines start in it after its first byte, where that character 0
+// is (an offset into the whole text), whether its characters are UTF-8 between where it cuts
+// characters (see Utf8Cuts), and its edges, which the pieces beside it are checked with.
 struct PieceCount
 {
+    // The bytes of a character cut at the piece's start or end.
+    struct CutCharacter
+    {
+        char bytes[3] = {};
+        qsizetype size = 0;
+
+        QByteArrayView view() const { return QByteArrayView(bytes, size); }
+    };
+
     qsizetype start = 0;
+    // The bytes counted: the piece's, or those before the character 0.
+    qsizetype counted = 0;
     qsizetype lineStarts = 0;
     qsizetype firstZero = -1;
-    qsizetype firstAbove127 = -1;
+    bool validUtf8 = true;
+    char firstByte = 0;
+    char lastByte = 0;
+    CutCharacter leadingCut;
+    CutCharacter trailingCut;
     bool stopped = false;
 };
 
-// Counts the piece of the text from `start` to `end`. It reads nothing before `start`, so that
-// pieces can be counted as they are read, each on a thread of its own. It looks at the stop every
-// megabyte.
-PieceCount countPiece(const char *text, qsizetype start, qsizetype end, const StopFlag &stop);
+// Counts the bytes of a piece that starts at `start` in its text. It reads nothing of the text
+// but the piece, so that pieces can be counted as they are read, each on a thread of its own. It
+// looks at the stop every megabyte.
+PieceCount countPiece(QByteArrayView piece, qsizetype start, const StopFlag &stop);
 
-// The first of the two passes that split a text into lines (see LineList): where its text ends,
-// how many lines it holds and in which encoding, found piece by piece so that the second pass can
-// note the lines of several parts at once.
+// What the counts of a text's pieces, all of them in order from its start to at least where it
+// ends, tell of the text: its lines lie from after its UTF-8 byte-order mark (of the text's first
+// bytes, `textStart`) to where a character 0 ends it; how many there are, and its encoding: UTF-8
+// when all of it is, else Windows-1252.
+struct TextLayout
+{
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype lineCount = 0;
+    TextEncoding encoding = TextEncoding::Utf8;
+    // How many of the pieces hold text.
+    qsizetype pieces = 0;
+
+    static TextLayout of(const std::vector<PieceCount> &pieces, qsizetype size,
+                         QByteArrayView textStart);
+};
+
+// The first of the two passes that split a text into lines (see LineList): its layout, found piece
+// by piece so that the second pass can note the lines of several parts at once.
 class CountedText
 {
 public:
@@ -48,8 +80,11 @@ public:
     // A text whose pieces were counted as it was read, in order, from its start to at least where
     // it ends; the second pass notes its lines in up to `parts` parts of whole pieces.
     CountedText(ByteBlock text, const std::vector<PieceCount> &pieces, int parts);
+    // Lines taken out of a text whose layout its whole tells: in that text's encoding, and with no
+    // byte-order mark of their own.
+    CountedText(ByteBlock lines, TextEncoding encoding);
 
-    qsizetype lineCount() const { return m_lineCount; }
+    qsizetype lineCount() const { return m_layout.lineCount; }
 
 private:
     friend class LineList;
@@ -62,16 +97,15 @@ private:
         qsizetype lines = 0;
     };
 
-    static std::vector<Part> inParts(const std::vector<Part> &pieces, qsizetype end, int parts);
+    static std::vector<PieceCount> countInParts(QByteArrayView text, const StopFlag &stop,
+                                                const SplitSteps &steps);
+    static std::vector<Part> inParts(const std::vector<PieceCount> &pieces,
+                                     const TextLayout &layout, int parts);
     void takeCounts(const std::vector<PieceCount> &pieces, int parts);
 
     ByteBlock m_text;
-    // The text's lines lie from after its UTF-8 byte-order mark to where the text ends.
-    qsizetype m_begin = 0;
-    qsizetype m_end = 0;
-    TextEncoding m_encoding = TextEncoding::Utf8;
+    TextLayout m_layout;
     std::vector<Part> m_parts;
-    qsizetype m_lineCount = 0;
 };
 
 // The lines of a text, in order, duplicates kept. The text is kept once, as it was read, and each
@@ -132,6 +166,11 @@ public:
         return -1;
     }
 
+    // The first line from `from` on that holds the key somewhere, the letters a to z of the text
+    // taken as capitals (see beginsWith()), or -1. The key holds no line end. Goes through the
+    // text rather than the lines, so a key that few lines hold costs about a pass over the text.
+    qsizetype findHolding(QByteArrayView key, qsizetype from) const;
+
     TextEncoding encoding() const { return m_encoding; }
 
 private:
@@ -162,6 +201,8 @@ private:
     class PartNotes;
 
     const Line &line(qsizetype index) const { return m_lines.data()[index]; }
+    // The line that the byte at `offset` of the text lies in, or -1 before the first line.
+    qsizetype lineHolding(qsizetype offset) const;
     void backNotesOf(qsizetype first, qsizetype count) const;
 
     ByteBlock m_text;

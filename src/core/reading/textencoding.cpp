@@ -4,6 +4,47 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
+static bool isUtf8Continuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// How many bytes a character that begins with this byte has, by the byte alone.
+static qsizetype utf8LengthOf(char lead)
+{
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+}
+
+Utf8Cuts utf8CutsOf(QByteArrayView piece)
+{
+    constexpr qsizetype MostCut = 3;
+    Utf8Cuts cuts;
+    while (cuts.leading < std::min(MostCut, piece.size()) && isUtf8Continuation(piece[cuts.leading]))
+        ++cuts.leading;
+    if (cuts.leading == MostCut && cuts.leading < piece.size() && isUtf8Continuation(piece[MostCut]))
+        cuts.leading = 0;
+    for (qsizetype back = 1; back <= std::min(MostCut, piece.size() - cuts.leading); ++back) {
+        const char byte = piece[piece.size() - back];
+        if (isUtf8Continuation(byte))
+            continue;
+        cuts.trailing = utf8LengthOf(byte) > back ? back : 0;
+        break;
+    }
+    return cuts;
+}
+
+void Utf8CutCheck::addPiece(QByteArrayView leading, QByteArrayView trailing, bool wholePiece)
+{
+    m_open += leading;
+    if (wholePiece && !m_open.isEmpty() && m_open.size() < utf8LengthOf(m_open.front()))
+        return;
+    m_valid = m_valid && m_open.isValidUtf8();
+    m_open = trailing.toByteArray();
+}
+
 TextEncoding encodingOf(QByteArrayView text)
 {
     return text.isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
@@ -41,10 +82,6 @@ QByteArray encodeText(const QString &text, TextEncoding encoding)
     return encodeWindows1252(text);
 }
 
-static bool isUtf8Continuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 
 qsizetype prefixLength(QByteArrayView bytes, qsizetype characters, TextEncoding encoding)
 {

@@ -12,6 +12,34 @@ enum class TextEncoding { Utf8, Windows1252 };
 
 TextEncoding encodingOf(QByteArrayView text);
 
+// Where a piece of a text cuts characters, so that pieces read apart can be checked as UTF-8 each
+// on its own: the bytes at its start that end a character begun before it (at most 3 continuation
+// bytes; more are no UTF-8 and are left to the piece), and those at its end that begin a character
+// it does not finish. The text is UTF-8 when each piece is between its cuts and each cut character,
+// the end of one piece and the start of the next, is too.
+struct Utf8Cuts
+{
+    qsizetype leading = 0;
+    qsizetype trailing = 0;
+};
+
+Utf8Cuts utf8CutsOf(QByteArrayView piece);
+
+// Checks the characters that pieces cut, piece by piece in order: each is UTF-8 once the bytes it
+// has in the pieces it lies across are put together.
+class Utf8CutCheck
+{
+public:
+    // A piece's cuts; `wholePiece` when the leading one is all of the piece.
+    void addPiece(QByteArrayView leading, QByteArrayView trailing, bool wholePiece);
+    // Whether the cut characters were UTF-8, up to the text's end, where none may be left open.
+    bool valid() const { return m_valid && m_open.isEmpty(); }
+
+private:
+    QByteArray m_open;
+    bool m_valid = true;
+};
+
 // A text that begins with a UTF-16 byte-order mark is UTF-16 (FF FE little-endian, FE FF
 // big-endian), as Windows writes "Unicode" text files; it is read as UTF-8.
 std::optional<QStringConverter::Encoding> utf16OrderOf(QByteArrayView text);
