@@ -84,6 +84,9 @@ if(UNIX)
         COMPONENT Portable EXCLUDE_FROM_ALL)
     install(FILES ${GLOSK_GENERATED}/changelog.gz ${GLOSK_PACKAGING}/copyright
         DESTINATION share/doc/glosk COMPONENT Desktop)
+    # Where bash-completion looks for a command's completion: a file of the command's name.
+    install(FILES ${GLOSK_PACKAGING}/glosk-lookup.bash-completion
+        DESTINATION share/bash-completion/completions RENAME glosk-lookup COMPONENT Desktop)
 endif()
 
 install(TARGETS glosk glosk-lookup RUNTIME DESTINATION . COMPONENT Portable EXCLUDE_FROM_ALL)

@@ -130,7 +130,7 @@ static LookupStatus lookUp(const LookupQuery &query, bool quiet)
     }
     if (!output.foundAny())
         return NoRows;
-    if (!quiet)
+    if (!quiet && !query.byMeaning)
         tellTextsNotFound(query, result.textsFound);
     return RowsPrinted;
 }

@@ -25,7 +25,7 @@ provider=$usr/share/gnome-shell/search-providers/$app_id.search-provider.ini
 krunner_entry=$usr/share/krunner/dbusplugins/$app_id.desktop
 for file in share/glosk/sample/glosk.dat share/icons/hicolor/scalable/apps/glosk.svg \
     share/man/man1/glosk.1.gz share/man/man1/glosk-lookup.1.gz share/doc/glosk/copyright share/doc/glosk/changelog.gz \
-    share/applications/$app_id.desktop libexec/glosk/glosk-search; do
+    share/applications/$app_id.desktop libexec/glosk/glosk-search share/bash-completion/completions/glosk-lookup; do
     [ -f "$usr/$file" ] || fail "$file is missing"
 done
 for file in "$provider" "$krunner_entry"; do

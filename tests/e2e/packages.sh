@@ -19,7 +19,7 @@ contents=$(dpkg-deb -c "$deb")
 app_id=$(sed -n 's/^set(GLOSK_APP_ID \(.*\))$/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
 for path in ./usr/bin/glosk ./usr/share/glosk/sample/glosk.dat ./usr/share/applications/$app_id.desktop \
     ./usr/share/icons/hicolor/scalable/apps/glosk.svg ./usr/share/man/man1/glosk.1.gz \
-    ./usr/bin/glosk-lookup ./usr/share/man/man1/glosk-lookup.1.gz \
+    ./usr/bin/glosk-lookup ./usr/share/man/man1/glosk-lookup.1.gz ./usr/share/bash-completion/completions/glosk-lookup \
     ./usr/libexec/glosk/glosk-search ./usr/share/dbus-1/services/$app_id.service \
     ./usr/share/gnome-shell/search-providers/$app_id.search-provider.ini \
     ./usr/share/krunner/dbusplugins/$app_id.desktop; do

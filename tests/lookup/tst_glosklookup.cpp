@@ -31,15 +31,20 @@ private slots:
     void printsTheRowsEachTextBegins_data();
     void printsTheRowsEachTextBegins();
     void alignsTheMeaningsInATerminal();
+    void showsATerminalNoControlCharacter();
     void answersAsGnuToolsDo_data();
     void answersAsGnuToolsDo();
     void saysWhyTheListCannotBeRead();
+    void tellsWhichListItReads();
     void saysSoInTheUsersLanguage();
     void refusesAListOverTheLineLimit();
+    void completesAcronymsInBash_data();
+    void completesAcronymsInBash();
 
 private:
     void writeList(const QByteArray &text);
     Outcome run(const QStringList &arguments, const QStringList &environment = {}) const;
+    QByteArray shownInATerminal(const QStringList &arguments) const;
 
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_program;
@@ -94,9 +99,11 @@ void GloskLookupTest::printsTheRowsEachTextBegins_data()
     QTest::newRow("exact") << QStringList{"--exact", "nat"} << nat + nativeNat << 0;
     QTest::newRow("exact, after the text") << QStringList{"nat", "--exact"} << nat + nativeNat << 0;
     QTest::newRow("exact, none") << QStringList{"--exact", "na"} << QByteArray() << 1;
-    QTest::newRow("several texts, each in turn")
-            << QStringList{"un", "nato", "nas"}
-            << nato + "NASA\tNational Aeronautics and Space Administration\n"
+    QTest::newRow("several texts, in the list's order")
+            << QStringList{"nato", "nas"}
+            << "NASA\tNational Aeronautics and Space Administration\n" + nato << 0;
+    QTest::newRow("a row that two texts find, once") << QStringList{"na", "nat"}
+            << "NASA\tNational Aeronautics and Space Administration\n" + nat + nato + nativeNat
             << 0;
     QTest::newRow("a to z in either case") << QStringList{"NaTo"} << nato << 0;
     QTest::newRow("accented letters as capitals")
@@ -111,6 +118,24 @@ void GloskLookupTest::printsTheRowsEachTextBegins_data()
     QTest::newRow("the longest text Linux passes on")
             << QStringList{QString(128 * 1024 - 1, u'n')} << QByteArray() << 1;
     QTest::newRow("a text after --") << QStringList{"--", "--exact"} << QByteArray() << 1;
+    QTest::newRow("by meaning, one word")
+            << QStringList{"--meaning", "translation"} << nat << 0;
+    QTest::newRow("by meaning, several words, a to z in either case")
+            << QStringList{"--meaning", "ADDRESS", "table"} << nativeNat << 0;
+    QTest::newRow("by meaning, words in one text") << QStringList{"--meaning", "address table"}
+                                                   << nativeNat << 0;
+    QTest::newRow("by meaning, a word in the middle")
+            << QStringList{"--meaning", "address"} << nat + nativeNat << 0;
+    QTest::newRow("by meaning, only at a word's start")
+            << QStringList{"--meaning", "ddress"} << QByteArray() << 1;
+    QTest::newRow("by meaning, never an error row")
+            << QStringList{"--meaning", "separator"} << QByteArray() << 1;
+    QTest::newRow("by meaning, accented letters")
+            << QStringList{"--meaning", "\u00c9T"} << QByteArray() << 1;
+    QTest::newRow("quiet, found") << QStringList{"-q", "nat"} << QByteArray() << 0;
+    QTest::newRow("quiet, none") << QStringList{"--quiet", "zz"} << QByteArray() << 1;
+    QTest::newRow("quiet, others not found") << QStringList{"-q", "nat", "zz"} << QByteArray()
+                                             << 0;
 }
 
 void GloskLookupTest::printsTheRowsEachTextBegins()
@@ -126,26 +151,46 @@ void GloskLookupTest::printsTheRowsEachTextBegins()
 
 // The command's standard output is a terminal of the test's own; the terminal ends each line with
 // CR LF, as terminals do.
-void GloskLookupTest::alignsTheMeaningsInATerminal()
+QByteArray GloskLookupTest::shownInATerminal(const QStringList &arguments) const
 {
     int terminal = -1;
     int command = -1;
-    QVERIFY(openpty(&terminal, &command, nullptr, nullptr, nullptr) == 0);
+    if (openpty(&terminal, &command, nullptr, nullptr, nullptr) != 0)
+        return "no terminal";
     QProcess process;
     process.setChildProcessModifier([command] { dup2(command, STDOUT_FILENO); });
-    process.start(m_program, {"nat", "a"});
-    QVERIFY(process.waitForFinished(-1));
+    process.start(m_program, arguments);
+    process.waitForFinished(-1);
     ::close(command);
     QByteArray shown;
     char bytes[4096];
     for (ssize_t read = 0; (read = ::read(terminal, bytes, sizeof bytes)) > 0;)
         shown.append(bytes, read);
     ::close(terminal);
-    QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(shown, "NAT   Network Address Translation\r\n"
-                    "nato  North Atlantic Treaty Organization\r\n"
-                    "NAT   Native Address Table\r\n"
-                    "A     B;C\r\n");
+    return shown;
+}
+
+void GloskLookupTest::alignsTheMeaningsInATerminal()
+{
+    QCOMPARE(shownInATerminal({"nat", "a"}), "NAT   Network Address Translation\r\n"
+                                             "nato  North Atlantic Treaty Organization\r\n"
+                                             "A     B;C\r\n"
+                                             "NAT   Native Address Table\r\n");
+}
+
+// A list's escape sequences would retitle or clear the terminal; wide characters take two
+// columns. A pipe gets the cells as they are.
+void GloskLookupTest::showsATerminalNoControlCharacter()
+{
+    writeList("TX;\x1b]0;owned\x07 and \x1b[2Jcleared\x7f\xc2\x85\r\n"
+              "T\xe6\x97\xa5\xe6\x9c\xac;Japan\r\n"
+              "TE\xcc\x81;e and a combining accent\r\n");
+    QCOMPARE(shownInATerminal({"t"}), "TX     ^[]0;owned^G and ^[[2Jcleared^?<U+0085>\r\n"
+                                      "T\xe6\x97\xa5\xe6\x9c\xac  Japan\r\n"
+                                      "TE\xcc\x81     e and a combining accent\r\n");
+    QCOMPARE(run({"t"}).output, "TX\t\x1b]0;owned\x07 and \x1b[2Jcleared\x7f\xc2\x85\n"
+                                "T\xe6\x97\xa5\xe6\x9c\xac\tJapan\n"
+                                "TE\xcc\x81\te and a combining accent\n");
 }
 
 void GloskLookupTest::answersAsGnuToolsDo_data()
@@ -155,9 +200,16 @@ void GloskLookupTest::answersAsGnuToolsDo_data()
     QTest::addColumn<QByteArray>("errorsBegin");
     QTest::addColumn<int>("status");
 
-    QTest::newRow("--help") << QStringList{"--help"}
-                            << QByteArray("Usage: glosk-lookup [--exact] TEXT...\n") << QByteArray()
-                            << 0;
+    const QByteArray usage = "Usage: glosk-lookup [OPTION]... TEXT...\n";
+    QTest::newRow("--help") << QStringList{"--help"} << usage << QByteArray() << 0;
+    QTest::newRow("-h") << QStringList{"-h"} << usage << QByteArray() << 0;
+    QTest::newRow("nothing for a text when another found rows")
+            << QStringList{"zz", "nasa", "\u00fcb"}
+            << QByteArray("NASA\tNational Aeronautics and Space Administration\n")
+            << QByteArray("glosk-lookup: nothing for zz\nglosk-lookup: nothing for \xc3\xbc" "b\n")
+            << 0;
+    QTest::newRow("nothing for the one text: no word") << QStringList{"zz"} << QByteArray()
+                                                       << QByteArray() << 1;
     QTest::newRow("--version") << QStringList{"--version"} << QByteArray("glosk-lookup (Glosk) 1.")
                                << QByteArray() << 0;
     QTest::newRow("no text") << QStringList{} << QByteArray()
@@ -177,7 +229,7 @@ void GloskLookupTest::answersAsGnuToolsDo()
     QFETCH(QByteArray, outputBegins);
     QFETCH(QByteArray, errorsBegin);
     QFETCH(int, status);
-    const Outcome outcome = run(arguments);
+    const Outcome outcome = run(arguments, {"LC_ALL=C.UTF-8", "LANGUAGE="});
     QVERIFY2(outcome.output.startsWith(outputBegins), outcome.output);
     QVERIFY(outputBegins.isEmpty() == outcome.output.isEmpty());
     QCOMPARE(outcome.errors, errorsBegin);
@@ -204,6 +256,11 @@ void GloskLookupTest::saysWhyTheListCannotBeRead()
                                "/nonexistent/shared/glosk",
                                folder + "/sample"};
     QCOMPARE(missing.errors, lines.join('\n') + '\n');
+    const Outcome whichMissing = run({"--which"}, {"XDG_DATA_HOME=/nonexistent/user",
+                                                   "XDG_DATA_DIRS=/nonexistent/system:/nonexistent/shared"});
+    QCOMPARE(whichMissing.status, 2);
+    QCOMPARE(whichMissing.errors, missing.errors);
+    QCOMPARE(run({"-q", "nat"}, {"XDG_DATA_HOME=/nonexistent/user"}).status, 2);
 
     writeList(List);
     QVERIFY(QFile::setPermissions(list, {}));
@@ -218,6 +275,20 @@ void GloskLookupTest::saysWhyTheListCannotBeRead()
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QCOMPARE(process.readAllStandardError(),
              "glosk-lookup: Cannot open file " + QFile::encodeName(list) + ".\n");
+}
+
+// Where the list is and its date, as the status bar shows it.
+void GloskLookupTest::tellsWhichListItReads()
+{
+    const QString list = m_folder->filePath(u"glosk.dat"_s);
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 24), QTime(9, 0)),
+                             QFileDevice::FileModificationTime));
+    const Outcome which = run({"--which"}, {"LC_ALL=en_GB.UTF-8", "LANGUAGE="});
+    QCOMPARE(which.status, 0);
+    QCOMPARE(which.errors, QByteArray());
+    QCOMPARE(which.output, QFile::encodeName(list) + "\nDatafile: 24/12/2026\n");
 }
 
 void GloskLookupTest::saysSoInTheUsersLanguage()
@@ -244,6 +315,35 @@ void GloskLookupTest::refusesAListOverTheLineLimit()
                      + " has more than " + QByteArray::number(GridLineLimit) + " lines.\n");
     writeList(QByteArray(GridLineLimit, '\n'));
     QCOMPARE(run({"nat"}).status, 1);
+}
+
+void GloskLookupTest::completesAcronymsInBash_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QByteArray>("completions");
+
+    QTest::newRow("a prefix, each acronym once") << QStringList{"na"} << QByteArray("NASA\nNAT\nnato\n");
+    QTest::newRow("after another text") << QStringList{"un", "nat"} << QByteArray("NAT\nnato\n");
+    QTest::newRow("none") << QStringList{"zz"} << QByteArray();
+    QTest::newRow("an empty word") << QStringList{""} << QByteArray();
+    QTest::newRow("words of a meaning") << QStringList{"--meaning", "na"} << QByteArray();
+    QTest::newRow("an option") << QStringList{"--ex"} << QByteArray("--exact\n");
+}
+
+// The completion as bash runs it for the command's words, the last one being completed.
+void GloskLookupTest::completesAcronymsInBash()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QByteArray, completions);
+    const QString script = u"source \"$0\"; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); "
+                           "_glosk_lookup; [ ${#COMPREPLY[@]} -eq 0 ] || printf '%s\\n' "
+                           "\"${COMPREPLY[@]}\""_s;
+    QProcess bash;
+    bash.start("bash", QStringList{"-c", script, QStringLiteral(GLOSK_LOOKUP_COMPLETION), m_program}
+                               + words);
+    QVERIFY(bash.waitForFinished(-1));
+    QCOMPARE(bash.readAllStandardError(), QByteArray());
+    QCOMPARE(bash.readAllStandardOutput(), completions);
 }
 
 QTEST_GUILESS_MAIN(GloskLookupTest)

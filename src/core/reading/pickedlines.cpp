@@ -41,7 +41,6 @@ private:
         return m_firstCapitals[static_cast<unsigned char>(capital(at(line)))];
     }
     bool holdsKeyAt(qsizetype offset);
-    void openLine(qsizetype line);
     void closeLine(qsizetype next);
 
     const ReadOnlyFile &m_file;
@@ -50,8 +49,8 @@ private:
     std::array<bool, 256> m_firstCapitals{};
     QByteArray m_bytes;
     qsizetype m_from = 0;
+    // The picked line that has not ended yet.
     qsizetype m_openLine = -1;
-    bool m_openLinePicked = false;
     QByteArray m_picked;
 };
 
@@ -76,17 +75,11 @@ bool PartPicker::holdsKeyAt(qsizetype offset)
            && beginsWith(QByteArrayView(bytesAt(offset), key.size()), key);
 }
 
-void PartPicker::openLine(qsizetype line)
-{
-    m_openLine = line;
-    m_openLinePicked = picksFirstByte(line);
-}
-
-// The open line runs up to the next line's start, or to the text's end, where it is given a line
+// The picked line runs up to the next line's start, or to the text's end, where it is given a line
 // end, so that the picked lines split as they did in the list.
 void PartPicker::closeLine(qsizetype next)
 {
-    if (m_openLine >= 0 && m_openLinePicked) {
+    if (m_openLine >= 0) {
         m_picked.append(bytesAt(m_openLine), next - m_openLine);
         if (m_picked.back() != '\n' && m_picked.back() != '\r')
             m_picked.append('\n');
@@ -94,40 +87,79 @@ void PartPicker::closeLine(qsizetype next)
     m_openLine = -1;
 }
 
-// The line starts and the bytes the held key may begin at are taken in the order they come, a
-// block at a time: a key found before a line's start is in the line before it.
+// The highest bit set, which must be.
+int highestBit(std::uint64_t bits)
+{
+    return 63 - std::countl_zero(bits);
+}
+
+// A block at a time: only the lines that are picked are followed to their ends. A line is picked
+// at its start for its first byte, or where the held key is found in it; the line a key lies in
+// started at the last line start before it. Lines that start after the part's end are the next
+// part's.
 QByteArray PartPicker::pick(qsizetype start, qsizetype end)
 {
     m_from = std::max<qsizetype>(start - 1, 0);
     readTo(end);
-    if (start == 0 && m_layout.begin < m_layout.end)
-        openLine(m_layout.begin);
     const bool holding = !m_filter.heldKey.isEmpty();
+    qsizetype lastStart = -1;
+    if (start == 0 && m_layout.begin < m_layout.end) {
+        lastStart = m_layout.begin;
+        if (picksFirstByte(lastStart))
+            m_openLine = lastStart;
+    }
     for (qsizetype block = start; block < m_layout.end; block += BlockBytes) {
         readTo(block + BlockBytes);
         const int count = int(std::min(BlockBytes, m_layout.end - block));
-        const LineBytes bytes
-                = count == BlockBytes ? lineBytesOf64(bytesAt(block)) : lineBytesOf(bytesAt(block), count);
-        const char before = block > 0 ? at(block - 1) : '\0';
-        std::uint64_t starts = lineStartsOf(bytes, before) & bitsBelow(count);
-        std::uint64_t keys = holding ? capitalsOf(bytesAt(block), count, m_filter.heldKey[0]) : 0;
-        for (; starts != 0 || keys != 0;) {
-            const int nextStart = starts != 0 ? std::countr_zero(starts) : 64;
-            const int nextKey = keys != 0 ? std::countr_zero(keys) : 64;
-            if (nextKey < nextStart) {
-                keys &= keys - 1;
-                if (m_openLine >= 0 && !m_openLinePicked)
-                    m_openLinePicked = holdsKeyAt(block + nextKey);
+        const char *bytes = bytesAt(block);
+        const LineBytes ends = count == BlockBytes ? lineBytesOf64(bytes) : lineBytesOf(bytes, count);
+        std::uint64_t starts = lineStartsOf(ends, block > 0 ? at(block - 1) : '\0') & bitsBelow(count);
+        std::uint64_t firsts = 0;
+        for (const char first : m_filter.firstCapitals)
+            firsts |= capitalsOf(bytes, count, first);
+        firsts &= starts;
+        std::uint64_t keys = holding ? capitalsOf(bytes, count, m_filter.heldKey[0]) : 0;
+        while (true) {
+            if (m_openLine >= 0) {
+                if (starts == 0)
+                    break;
+                const int next = std::countr_zero(starts);
+                closeLine(block + next);
+                lastStart = block + next;
+                if (lastStart >= end)
+                    return std::move(m_picked);
+                const std::uint64_t through = bitsBelow(next + 1);
+                starts &= ~through;
+                keys &= ~bitsBelow(next);
+                if (firsts & (std::uint64_t(1) << next))
+                    m_openLine = lastStart;
+                firsts &= ~through;
                 continue;
             }
-            starts &= starts - 1;
-            const qsizetype line = block + nextStart;
-            closeLine(line);
-            if (line >= end)
+            const int nextFirst = firsts != 0 ? std::countr_zero(firsts) : 64;
+            const int nextKey = keys != 0 ? std::countr_zero(keys) : 64;
+            if (nextFirst == 64 && nextKey == 64)
+                break;
+            const int bit = std::min(nextFirst, nextKey);
+            const std::uint64_t before = starts & bitsBelow(bit + 1);
+            if (before != 0)
+                lastStart = block + highestBit(before);
+            starts &= ~bitsBelow(bit + 1);
+            firsts &= ~bitsBelow(bit + 1);
+            if (lastStart >= end)
                 return std::move(m_picked);
-            openLine(line);
+            if (bit == nextFirst) {
+                m_openLine = block + bit;
+                keys &= ~bitsBelow(bit);
+            } else {
+                keys &= keys - 1;
+                if (lastStart >= 0 && block + bit >= lastStart && holdsKeyAt(block + bit))
+                    m_openLine = lastStart;
+            }
         }
-        if (block + BlockBytes >= end && m_openLine < 0)
+        if (starts != 0)
+            lastStart = block + highestBit(starts);
+        if (m_openLine < 0 && block + BlockBytes >= end && (lastStart >= end || !holding))
             return std::move(m_picked);
     }
     closeLine(m_layout.end);
