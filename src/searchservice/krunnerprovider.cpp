@@ -53,17 +53,21 @@ QList<RemoteAction> KRunnerProvider::Actions()
 }
 
 // An acronym that is the whole query is an exact match, and comes first; one that only begins
-// with it is a possible one.
+// with it is a possible one, and one found by its meaning a less relevant one.
+static double relevanceOf(const AcronymMatch &found)
+{
+    return found.whole ? 1.0 : found.byMeaning ? 0.3 : 0.5;
+}
+
 QList<RemoteMatch> KRunnerProvider::Match(const QString &query)
 {
     QList<RemoteMatch> matches;
     for (const AcronymMatch &found : m_service.find(query)) {
-        const bool exact = found.whole;
         matches.append({QString::number(found.row),
                         found.acronym,
                         QStringLiteral("glosk"),
-                        exact ? ExactMatch : PossibleMatch,
-                        exact ? 1.0 : 0.5,
+                        found.whole ? ExactMatch : PossibleMatch,
+                        relevanceOf(found),
                         {{QStringLiteral("subtext"), found.meaning}}});
     }
     return matches;

@@ -16,6 +16,8 @@ private slots:
     void findsTheRowsAnAcronymBeginsWith_data();
     void findsTheRowsAnAcronymBeginsWith();
     void givesTheCellsAsTheGridShowsThem();
+    void addsTheRowsFoundByMeaning_data();
+    void addsTheRowsFoundByMeaning();
 };
 
 // The cases every search shares are in searchcases.h, run through the search box and the service;
@@ -53,6 +55,45 @@ void AcronymMatchesTest::givesTheCellsAsTheGridShowsThem()
     QCOMPARE(matches[0], (AcronymMatch{0, "A", "B;C", true}));
     QVERIFY(!matches[1].whole);
     QCOMPARE(matches[1].meaning, QString(255, u'm'));
+}
+
+void AcronymMatchesTest::addsTheRowsFoundByMeaning_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("most");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<Rows>("byMeaning");
+
+    QTest::newRow("two words") << "address translation" << qsizetype(10) << Rows{0, 1} << Rows{0, 1};
+    QTest::newRow("a row found by acronym, not again") << "nat" << qsizetype(10) << Rows{0, 3} << Rows{};
+    QTest::newRow("the start of a word") << "net" << qsizetype(10) << Rows{0, 1} << Rows{0, 1};
+    QTest::newRow("words shorter than three left out")
+            << "tr address" << qsizetype(10) << Rows{0, 1, 2} << Rows{0, 1, 2};
+    QTest::newRow("only short words") << "ad tr" << qsizetype(10) << Rows{} << Rows{};
+    QTest::newRow("at most as many as asked") << "address" << qsizetype(2) << Rows{0, 1} << Rows{0, 1};
+    QTest::newRow("never an error row") << "addresses" << qsizetype(10) << Rows{} << Rows{};
+}
+
+void AcronymMatchesTest::addsTheRowsFoundByMeaning()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, most);
+    QFETCH(Rows, rows);
+    QFETCH(Rows, byMeaning);
+    const CellTable cells(LineList("NAT;Network Address Translation\n"
+                                   "SNAT;Source network address translation\n"
+                                   "ADR;Address\n"
+                                   "NATS;Natural numbers\n"
+                                   "addresses without a separator\n"));
+    Rows found;
+    Rows foundByMeaning;
+    for (const AcronymMatch &match : acronymMatches(cells, text, most)) {
+        found.append(match.row);
+        if (match.byMeaning)
+            foundByMeaning.append(match.row);
+    }
+    QCOMPARE(found, rows);
+    QCOMPARE(foundByMeaning, byMeaning);
 }
 
 QTEST_GUILESS_MAIN(AcronymMatchesTest)

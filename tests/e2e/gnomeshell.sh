@@ -54,6 +54,15 @@ expected="(true, '\"NAT: Network Address Translation; NATO: North Atlantic Treat
 [ "$shown" = "$expected" ] || fail "the overview's results are not NAT and NATO with their meanings"
 echo "ok: GNOME Shell's overview shows Glosk's results, named by acronym and meaning"
 
+search_overview "address translation"
+found_by_meaning() {
+    shown=$(shell_eval "$results")
+    case $shown in *"NAT: Network Address Translation"*) return 0 ;; esac
+    return 1
+}
+wait_until found_by_meaning || fail "the overview showed no NAT for \"address translation\": $shown"
+echo "ok: \"address translation\" in the overview shows NAT among Glosk's results: $shown"
+
 # Chooses the overview's Glosk result of that acronym, as a click on it does.
 choose() {
     shell_eval '(() => {

@@ -56,6 +56,15 @@ case $matches in
 esac
 echo "ok: KRunner's Match gives NAT, exactly, and NATO, each with its meaning under it"
 
+matches=$(expect org.kde.krunner1.Match "address translation")
+case $matches in
+*"('1', 'NAT', 'glosk', 30, 0.3, {'subtext': <'Network Address Translation'>})"*) ;;
+*) fail "KRunner's Match for \"address translation\" gave $matches" ;;
+esac
+ids=$(expect org.gnome.Shell.SearchProvider2.GetInitialResultSet '["address", "translation"]')
+case $ids in *"'1'"*) ;; *) fail "GNOME Shell's results for address translation are $ids" ;; esac
+echo "ok: both searches find NAT by the words of its meaning, below the acronyms' matches"
+
 ids=$(expect org.gnome.Shell.SearchProvider2.GetInitialResultSet '["na"]')
 [ "$ids" = "(['0', '1', '2'],)" ] || fail "GNOME Shell's first results for na are $ids"
 metas=$(expect org.gnome.Shell.SearchProvider2.GetResultMetas "['2', '0']")
