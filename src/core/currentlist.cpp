@@ -2,6 +2,8 @@
 
 #include "core/apperror.h"
 
+#include <new>
+
 CurrentList::CurrentList(DataFileReader::Settings settings) : m_settings(std::move(settings)) { }
 
 const CellTable &CurrentList::cells()
@@ -20,6 +22,8 @@ const CellTable &CurrentList::cells()
         m_cells = CellTable(LineList(reader.wholeText(NeverStop)));
     } catch (const AppError &) {
         // No rows until the file changes.
+    } catch (const std::bad_alloc &) {
+        // Nor for a list larger than the memory there is.
     }
     return m_cells;
 }

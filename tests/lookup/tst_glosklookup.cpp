@@ -38,6 +38,7 @@ private slots:
     void tellsWhichListItReads();
     void saysSoInTheUsersLanguage();
     void refusesAListOverTheLineLimit();
+    void saysWhenThereIsNoMemoryForTheList();
     void completesAcronymsInBash_data();
     void completesAcronymsInBash();
 
@@ -315,6 +316,22 @@ void GloskLookupTest::refusesAListOverTheLineLimit()
                      + " has more than " + QByteArray::number(GridLineLimit) + " lines.\n");
     writeList(QByteArray(GridLineLimit, '\n'));
     QCOMPARE(run({"nat"}).status, 1);
+}
+
+// A UTF-16 list is read whole; one of a gigabyte (a sparse file) under an address-space limit that
+// leaves the command far less is refused as the window refuses it.
+void GloskLookupTest::saysWhenThereIsNoMemoryForTheList()
+{
+    const QString list = m_folder->filePath(u"glosk.dat"_s);
+    writeList("\xFF\xFEN\0A\0T\0;\0x\0");
+    QVERIFY(QFile::resize(list, qint64(1) << 30));
+    QProcess process;
+    process.start("prlimit", {"--as=" + QString::number(300 << 20), m_program, "nat"});
+    QVERIFY(process.waitForFinished(-1));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(process.readAllStandardError(),
+             "glosk-lookup: Not enough memory to read file " + QFile::encodeName(list) + ".\n");
+    QCOMPARE(process.exitCode(), 2);
 }
 
 void GloskLookupTest::completesAcronymsInBash_data()

@@ -1,6 +1,7 @@
 #include "core/reading/listloading.h"
 
 #include "core/apperror.h"
+#include "core/reading/datafilebytes.h"
 #include "system/readingthread.h"
 
 #include <condition_variable>
@@ -74,8 +75,10 @@ ListLoading::~ListLoading()
 void ListLoading::read(Shared &shared)
 {
     ListReader &reader = *shared.reader;
+    QString path;
     try {
         const DataFileLookUp found = reader.lookUp();
+        path = found.path;
         shared.hand([found](ListLoading &loading) { emit loading.lookedUp(found); });
         FirstLines first = reader.firstLines();
         const bool areAll = first.areAll;
@@ -90,6 +93,10 @@ void ListLoading::read(Shared &shared)
         shared.hand([lineCount](ListLoading &loading) { emit loading.linesCounted(lineCount); });
         const CellTable allRows(LineList(std::move(text), LineList::NoLimit, shared.stop));
         shared.hand([allRows](ListLoading &loading) { emit loading.allRowsRead(allRows); });
+    } catch (const std::bad_alloc &) {
+        shared.hand([message = notEnoughMemory(path).message()](ListLoading &loading) {
+            emit loading.failed(message);
+        });
     } catch (...) {
         shared.hand([message = messageOf(std::current_exception())](ListLoading &loading) {
             emit loading.failed(message);
