@@ -112,44 +112,62 @@ beginnen.
         <translation>»%1 --help« gibt weitere Informationen.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--exact] TEXT...
-Prints the acronyms of Glosk&apos;s list that begin with each TEXT, with their
-meanings, in the list&apos;s order: the letters a to z in either case, every
-other character as it is. Rows without &quot;;&quot; are left out.
-
-      --exact     print only the acronyms that are the whole TEXT
-      --help      show this help and end
-      --version   show the version and end
-
-To a terminal, each acronym and its meaning are aligned; to a pipe or a
-file, each row is ACRONYM, a tab and MEANING.
-The list is the one Glosk shows when started from the menu.
-Exit status: 0 when a row was printed, 1 when none was, 2 on an error.
-</source>
-        <translation>Aufruf: %1 [--exact] TEXT...
-Gibt die Akronyme der Liste von Glosk aus, die mit einem der TEXTE beginnen,
-mit ihren Bedeutungen, in der Reihenfolge der Liste: die Buchstaben a bis z
-in beliebiger Schreibung, jedes andere Zeichen, wie es ist. Zeilen ohne &quot;;&quot;
-werden ausgelassen.
-
-      --exact     nur die Akronyme ausgeben, die der ganze TEXT sind
-      --help      diese Hilfe zeigen und beenden
-      --version   die Version zeigen und beenden
-
-An ein Terminal werden Akronym und Bedeutung bündig ausgegeben, an eine
-Pipe oder eine Datei jede Zeile als AKRONYM, Tabulator und BEDEUTUNG.
-Die Liste ist die, die Glosk zeigt, wenn es aus dem Menü gestartet wird.
-Rückgabewert: 0, wenn eine Zeile ausgegeben wurde, 1, wenn keine, 2 bei
-einem Fehler.
-</translation>
-    </message>
-    <message>
         <source>cannot write the rows</source>
         <translation>die Zeilen können nicht geschrieben werden</translation>
     </message>
     <message>
         <source>no TEXT to look up</source>
         <translation>kein TEXT zum Nachschlagen</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... TEXT...
+Prints the acronyms of Glosk&apos;s list that begin with a TEXT, with their
+meanings, in the list&apos;s order: the letters a to z in either case, every
+other character as it is. Rows without &quot;;&quot; are left out.
+
+      --exact     print only the acronyms that are a whole TEXT
+      --meaning   print the rows whose meaning holds each word of the
+                  TEXTs at the start of one of its words, instead
+  -q, --quiet     print nothing: the exit status tells what was found
+      --which     print where the list is and its date, or why there is
+                  none, and end
+  -h, --help      show this help and end
+      --version   show the version and end
+
+To a terminal, each acronym and its meaning are aligned, and control
+characters are shown as ^X; to a pipe or a file, each row is ACRONYM, a
+tab and MEANING. Each TEXT that found nothing while another found rows is
+named on standard error.
+The list is the one Glosk shows when started from the menu.
+Exit status: 0 when a row was found, 1 when none was, 2 on an error.
+</source>
+        <translation>Aufruf: %1 [OPTION]... TEXT...
+Gibt die Akronyme aus Glosks Liste aus, die mit einem TEXT beginnen, mit
+ihren Bedeutungen, in der Reihenfolge der Liste: die Buchstaben a bis z in
+beiden Schreibweisen, jedes andere Zeichen, wie es ist. Zeilen ohne &quot;;&quot;
+werden ausgelassen.
+
+      --exact     nur die Akronyme ausgeben, die ein ganzer TEXT sind
+      --meaning   stattdessen die Zeilen ausgeben, deren Bedeutung jedes
+                  Wort der TEXTe am Anfang eines ihrer Wörter enthält
+  -q, --quiet     nichts ausgeben: der Rückgabewert sagt, was gefunden wurde
+      --which     ausgeben, wo die Liste liegt und von wann sie ist, oder
+                  warum es keine gibt, und beenden
+  -h, --help      diese Hilfe zeigen und beenden
+      --version   die Version zeigen und beenden
+
+In einem Terminal stehen Akronym und Bedeutung bündig untereinander, und
+Steuerzeichen erscheinen als ^X; in eine Pipe oder Datei ist jede Zeile
+AKRONYM, ein Tabulator und BEDEUTUNG. Jeder TEXT, der nichts fand, während
+ein anderer Zeilen fand, wird in der Standardfehlerausgabe genannt.
+Die Liste ist die, die Glosk zeigt, wenn es aus dem Menü gestartet wird.
+Rückgabewert: 0, wenn eine Zeile gefunden wurde, 1, wenn keine, 2 bei einem
+Fehler.
+</translation>
+    </message>
+    <message>
+        <source>nothing for %1</source>
+        <translation>nichts für %1</translation>
     </message>
 </context>
 <context>

@@ -112,45 +112,60 @@ par TEXTE.
         <translation>Essayez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--exact] TEXT...
-Prints the acronyms of Glosk&apos;s list that begin with each TEXT, with their
-meanings, in the list&apos;s order: the letters a to z in either case, every
-other character as it is. Rows without &quot;;&quot; are left out.
-
-      --exact     print only the acronyms that are the whole TEXT
-      --help      show this help and end
-      --version   show the version and end
-
-To a terminal, each acronym and its meaning are aligned; to a pipe or a
-file, each row is ACRONYM, a tab and MEANING.
-The list is the one Glosk shows when started from the menu.
-Exit status: 0 when a row was printed, 1 when none was, 2 on an error.
-</source>
-        <translation>Utilisation&#xa0;: %1 [--exact] TEXTE...
-Affiche les acronymes de la liste de Glosk qui commencent par chaque TEXTE,
-avec leurs significations, dans l&apos;ordre de la liste&#xa0;: les lettres a à z en
-majuscules ou en minuscules, tout autre caractère tel quel. Les lignes sans
-&quot;;&quot; sont omises.
-
-      --exact     n&apos;afficher que les acronymes qui sont le TEXTE entier
-      --help      afficher cette aide et terminer
-      --version   afficher la version et terminer
-
-Vers un terminal, chaque acronyme et sa signification sont alignés&#xa0;; vers
-un tube ou un fichier, chaque ligne est ACRONYME, une tabulation et
-SIGNIFICATION.
-La liste est celle que Glosk affiche lorsqu&apos;il est lancé depuis le menu.
-Code de retour&#xa0;: 0 si une ligne a été affichée, 1 si aucune, 2 en cas
-d&apos;erreur.
-</translation>
-    </message>
-    <message>
         <source>cannot write the rows</source>
         <translation>impossible d&apos;écrire les lignes</translation>
     </message>
     <message>
         <source>no TEXT to look up</source>
         <translation>aucun TEXTE à rechercher</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]... TEXT...
+Prints the acronyms of Glosk&apos;s list that begin with a TEXT, with their
+meanings, in the list&apos;s order: the letters a to z in either case, every
+other character as it is. Rows without &quot;;&quot; are left out.
+
+      --exact     print only the acronyms that are a whole TEXT
+      --meaning   print the rows whose meaning holds each word of the
+                  TEXTs at the start of one of its words, instead
+  -q, --quiet     print nothing: the exit status tells what was found
+      --which     print where the list is and its date, or why there is
+                  none, and end
+  -h, --help      show this help and end
+      --version   show the version and end
+
+To a terminal, each acronym and its meaning are aligned, and control
+characters are shown as ^X; to a pipe or a file, each row is ACRONYM, a
+tab and MEANING. Each TEXT that found nothing while another found rows is
+named on standard error.
+The list is the one Glosk shows when started from the menu.
+Exit status: 0 when a row was found, 1 when none was, 2 on an error.
+</source>
+        <translation>Usage : %1 [OPTION]... TEXTE...
+Affiche les acronymes de la liste de Glosk qui commencent par un TEXTE, avec
+leur signification, dans l&apos;ordre de la liste : les lettres a à z dans les
+deux casses, tout autre caractère tel quel. Les lignes sans « ; » sont omises.
+
+      --exact     n&apos;afficher que les acronymes qui sont un TEXTE entier
+      --meaning   afficher plutôt les lignes dont la signification contient
+                  chaque mot des TEXTES au début d&apos;un de ses mots
+  -q, --quiet     ne rien afficher : le code de retour dit ce qui a été trouvé
+      --which     afficher où est la liste et sa date, ou pourquoi il n&apos;y
+                  en a pas, et terminer
+  -h, --help      afficher cette aide et terminer
+      --version   afficher la version et terminer
+
+Dans un terminal, acronymes et significations sont alignés, et les caractères
+de contrôle s&apos;affichent comme ^X ; vers un tube ou un fichier, chaque ligne
+est ACRONYME, une tabulation et SIGNIFICATION. Chaque TEXTE qui n&apos;a rien
+trouvé alors qu&apos;un autre a trouvé des lignes est nommé sur la sortie d&apos;erreur.
+La liste est celle que Glosk montre quand il est lancé depuis le menu.
+Code de retour : 0 si une ligne a été trouvée, 1 si aucune, 2 en cas d&apos;erreur.
+</translation>
+    </message>
+    <message>
+        <source>nothing for %1</source>
+        <translation>rien pour %1</translation>
     </message>
 </context>
 <context>

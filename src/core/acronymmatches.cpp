@@ -23,8 +23,7 @@ static void addMeaningMatches(QList<AcronymMatch> &matches, const CellTable &cel
         return std::any_of(matches.cbegin(), matches.cbegin() + byAcronym,
                            [row](const AcronymMatch &match) { return match.row == row; });
     };
-    for (const qsizetype row :
-         MeaningSearch(words, cells.encoding()).findRows(cells, most)) {
+    for (const qsizetype row : MeaningSearch(words, cells.encoding()).findRows(cells, most)) {
         if (matches.size() >= most)
             break;
         if (!foundByAcronym(row))

@@ -36,8 +36,8 @@ public:
     // The first row from `from` up to `to`, not included, whose acronym begins with the key (see
     // beginsWith()), or -1. The key holds no ";" and no line end, as searchKey() makes sure.
     qsizetype findAcronym(QByteArrayView key, qsizetype from, qsizetype to) const;
-    // The first row from `from` on whose line holds the key somewhere (see LineList::findHolding()),
-    // or -1: error rows too.
+    // The first row from `from` on whose line holds the key somewhere (see
+    // LineList::findHolding()), or -1: error rows too.
     qsizetype findHolding(QByteArrayView key, qsizetype from) const
     {
         return m_lines->findHolding(key, from);

@@ -15,8 +15,7 @@ QStringList wordsOf(const QStringList &texts)
     return words;
 }
 
-MeaningSearch::MeaningSearch(const QStringList &words, TextEncoding encoding)
-    : m_encoding(encoding)
+MeaningSearch::MeaningSearch(const QStringList &words, TextEncoding encoding) : m_encoding(encoding)
 {
     for (const QString &word : words) {
         const std::optional<QByteArray> key = searchKey(searchBoxText(word), encoding);
@@ -33,16 +32,16 @@ bool MeaningSearch::matches(const CellTable &cells, qsizetype row) const
     if (m_keys.empty() || cells.isErrorRow(row))
         return false;
     const QByteArrayView meaning = cells.meaningBytes(row);
-    return std::all_of(m_keys.begin(), m_keys.end(), [&](const QByteArray &key) {
-        return holdsAtAWordsStart(meaning, key);
-    });
+    return std::all_of(m_keys.begin(), m_keys.end(),
+                       [&](const QByteArray &key) { return holdsAtAWordsStart(meaning, key); });
 }
 
 QByteArray MeaningSearch::heldKey() const
 {
-    const auto longest = std::max_element(
-            m_keys.begin(), m_keys.end(),
-            [](const QByteArray &one, const QByteArray &other) { return one.size() < other.size(); });
+    const auto longest = std::max_element(m_keys.begin(), m_keys.end(),
+                                          [](const QByteArray &one, const QByteArray &other) {
+                                              return one.size() < other.size();
+                                          });
     return longest == m_keys.end() ? QByteArray() : *longest;
 }
 
@@ -79,7 +78,8 @@ bool MeaningSearch::startsAWord(QByteArrayView meaning, qsizetype at) const
         return !QChar::isLetterOrNumber(byte);
     qsizetype from = at - 1;
     if (m_encoding == TextEncoding::Utf8) {
-        while (from > 0 && at - from < 4 && (static_cast<unsigned char>(meaning[from]) & 0xC0) == 0x80)
+        while (from > 0 && at - from < 4
+               && (static_cast<unsigned char>(meaning[from]) & 0xC0) == 0x80)
             --from;
     }
     const QString before = decodeText(meaning.sliced(from, at - from), m_encoding);

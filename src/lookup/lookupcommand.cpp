@@ -87,8 +87,8 @@ static LookupStatus tellWhich()
         tellError(errorBoxText(error.message()));
         return LookupFailed;
     }
-    const QString text = whereTheListIs(found) + u'\n' + dataFileReport(found.entry.lastWritten)
-                         + u'\n';
+    const QString text
+            = whereTheListIs(found) + u'\n' + dataFileReport(found.entry.lastWritten) + u'\n';
     return writeText(StandardStream::Output, text) ? RowsPrinted : LookupFailed;
 }
 
@@ -96,8 +96,7 @@ static RowsOutput::Kind outputKind(bool quiet)
 {
     if (quiet)
         return RowsOutput::Kind::Quiet;
-    return isTerminal(StandardStream::Output) ? RowsOutput::Kind::Terminal
-                                              : RowsOutput::Kind::Pipe;
+    return isTerminal(StandardStream::Output) ? RowsOutput::Kind::Terminal : RowsOutput::Kind::Pipe;
 }
 
 static void tellTextsNotFound(const LookupQuery &query, const QList<bool> &textsFound)

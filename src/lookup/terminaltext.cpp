@@ -8,8 +8,8 @@ static void appendVisible(QString &text, char32_t character)
     if (character < 0x20 || character == 0x7F)
         text += u'^' + QChar(character == 0x7F ? u'?' : char16_t(character + 0x40));
     else
-        text += QStringLiteral("<U+") + QString::number(uint(character), 16).toUpper().rightJustified(4, u'0')
-                + u'>';
+        text += QStringLiteral("<U+")
+                + QString::number(uint(character), 16).toUpper().rightJustified(4, u'0') + u'>';
 }
 
 QString visibleText(QStringView text)

@@ -64,13 +64,16 @@ void AcronymMatchesTest::addsTheRowsFoundByMeaning_data()
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<Rows>("byMeaning");
 
-    QTest::newRow("two words") << "address translation" << qsizetype(10) << Rows{0, 1} << Rows{0, 1};
-    QTest::newRow("a row found by acronym, not again") << "nat" << qsizetype(10) << Rows{0, 3} << Rows{};
+    QTest::newRow("two words") << "address translation" << qsizetype(10) << Rows{0, 1}
+                               << Rows{0, 1};
+    QTest::newRow("a row found by acronym, not again")
+            << "nat" << qsizetype(10) << Rows{0, 3} << Rows{};
     QTest::newRow("the start of a word") << "net" << qsizetype(10) << Rows{0, 1} << Rows{0, 1};
     QTest::newRow("words shorter than three left out")
             << "tr address" << qsizetype(10) << Rows{0, 1, 2} << Rows{0, 1, 2};
     QTest::newRow("only short words") << "ad tr" << qsizetype(10) << Rows{} << Rows{};
-    QTest::newRow("at most as many as asked") << "address" << qsizetype(2) << Rows{0, 1} << Rows{0, 1};
+    QTest::newRow("at most as many as asked")
+            << "address" << qsizetype(2) << Rows{0, 1} << Rows{0, 1};
     QTest::newRow("never an error row") << "addresses" << qsizetype(10) << Rows{} << Rows{};
 }
 

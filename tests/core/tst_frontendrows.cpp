@@ -99,7 +99,8 @@ Found FrontEndRowsTest::windowsRows(const LookupQuery &query, qsizetype lineLimi
         const CellTable cells{LineList(reader.wholeText(NeverStop))};
         if (query.byMeaning)
             return {rowsOf(cells, MeaningSearch(wordsOf(query.texts), cells.encoding())
-                                          .findRows(cells, cells.count())), {}};
+                                          .findRows(cells, cells.count())),
+                    {}};
         return {rowsOf(cells, lookedUpRows(cells, query.texts, query.wholeOnly)), {}};
     } catch (const AppError &error) {
         return {{}, error.message()};
@@ -140,8 +141,7 @@ void FrontEndRowsTest::compareFrontEnds(const LookupQuery &query, qsizetype line
     CellTable windows;
     try {
         windows = CellTable(LineList(reader.wholeText(NeverStop)));
-    } catch (const AppError &) {
-    }
+    } catch (const AppError &) { }
     for (const QString &text : query.texts) {
         QCOMPARE(acronymMatches(desktops.cells(), text, windows.count()),
                  acronymMatches(windows, text, windows.count()));
@@ -188,7 +188,8 @@ void FrontEndRowsTest::findTheWindowsRows_data()
             << utf16Of("NAT;Network\r\nNATO;North\r\n", QStringConverter::Utf16LE)
             << LookupQuery{{"nat"}, true} << QList<FoundRow>{{"NAT", "Network"}};
     QTest::newRow("UTF-16 big-endian, by meaning")
-            << utf16Of("NAT;Network Address Translation\r\nNA;Address\r\n", QStringConverter::Utf16BE)
+            << utf16Of("NAT;Network Address Translation\r\nNA;Address\r\n",
+                       QStringConverter::Utf16BE)
             << LookupQuery{{"address translation"}, false, true} << QList<FoundRow>{nat};
     QTest::newRow("by meaning: a word in the middle, a to z folded, no error row")
             << QByteArray("NAT;Network Address Translation\nSNAT;source network address "
@@ -226,20 +227,36 @@ TextEncoding FrontEndRowsTest::windowsEncoding() const
 // UTF-8.
 static QByteArray randomList(std::mt19937 &random)
 {
-    const QByteArray acronyms[]{"NAT", "nat", "NATO", "nAto", "N", "\xc3\x89T\xc3\x89",
-                                "\xc3\xa9t\xc3\xa9", "A B", "ERROR", "UN", ""};
-    const QByteArray words[]{"Network", "address", "Address", "translation", "\xc3\x9c" "ber",
-                             "re-address", "mmmmmmm", "\xe2\x82\xac"};
+    const QByteArray acronyms[]{
+            "NAT", "nat",   "NATO", "nAto", "N", "\xc3\x89T\xc3\x89", "\xc3\xa9t\xc3\xa9",
+            "A B", "ERROR", "UN",   ""};
+    const QByteArray words[]{"Network",
+                             "address",
+                             "Address",
+                             "translation",
+                             "\xc3\x9c"
+                             "ber",
+                             "re-address",
+                             "mmmmmmm",
+                             "\xe2\x82\xac"};
     const QByteArray lineEnds[]{"\r\n", "\n", "\r", "\n\r"};
-    const QByteArray edges[]{"\r\n", "\n", "\r", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
-                             QByteArray(1, '\0'), "\xe9", "\nNAT;", "\rNATO;"};
+    const QByteArray edges[]{"\r\n",
+                             "\n",
+                             "\r",
+                             "\xc3\xa9",
+                             "\xe2\x82\xac",
+                             "\xf0\x9f\x98\x80",
+                             QByteArray(1, '\0'),
+                             "\xe9",
+                             "\nNAT;",
+                             "\rNATO;"};
     std::uniform_int_distribution<int> pick(0, 99);
     const auto one = [&](const auto &from) { return from[pick(random) % std::size(from)]; };
     QByteArray text = pick(random) < 20 ? "\xEF\xBB\xBF" : "";
     if (pick(random) < 20)
         text += "AB\n";
-    const qsizetype size = pick(random) < 50 ? 64 + pick(random) * 40
-                                              : Part - 50'000 + pick(random) * 12'000;
+    const qsizetype size
+            = pick(random) < 50 ? 64 + pick(random) * 40 : Part - 50'000 + pick(random) * 12'000;
     while (text.size() < size) {
         text += one(acronyms);
         if (pick(random) < 90)
@@ -250,8 +267,9 @@ static QByteArray randomList(std::mt19937 &random)
     }
     for (int edge = pick(random) % 4; edge > 0; --edge) {
         const qsizetype block = text.size() >= Part && pick(random) < 50 ? Part : 64;
-        const qsizetype at = block * (1 + pick(random) % std::max<qsizetype>(text.size() / block, 1))
-                             - pick(random) % 4;
+        const qsizetype at
+                = block * (1 + pick(random) % std::max<qsizetype>(text.size() / block, 1))
+                  - pick(random) % 4;
         const QByteArray bytes = one(edges);
         if (at > 0 && at + bytes.size() < text.size())
             text.replace(at, bytes.size(), bytes);
@@ -271,17 +289,15 @@ void FrontEndRowsTest::findTheWindowsRowsInRandomLists()
     for (int list = 0; list < 300; ++list) {
         QByteArray text = randomList(random);
         if (list % 20 == 19)
-            text = utf16Of(QString::fromUtf8(text).toUtf8(), list % 40 == 19
-                                                                     ? QStringConverter::Utf16LE
-                                                                     : QStringConverter::Utf16BE);
+            text = utf16Of(QString::fromUtf8(text).toUtf8(),
+                           list % 40 == 19 ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
         writeList(text);
         if (list % 20 != 19)
-            QCOMPARE(windowsEncoding(), encodingOf(QByteArrayView(text).first(
-                                                textLength(text))));
+            QCOMPARE(windowsEncoding(), encodingOf(QByteArrayView(text).first(textLength(text))));
         // Every fifth list at the limit or one line over it.
-        const qsizetype lineLimit = list % 5 == 4
-                                            ? LineList(QByteArrayView(text)).count() - (list / 5) % 2
-                                            : LineList::NoLimit;
+        const qsizetype lineLimit
+                = list % 5 == 4 ? LineList(QByteArrayView(text)).count() - (list / 5) % 2
+                                : LineList::NoLimit;
         for (const LookupQuery &query : queries) {
             compareFrontEnds(query, lineLimit);
             if (QTest::currentTestFailed()) {

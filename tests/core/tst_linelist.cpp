@@ -328,24 +328,37 @@ void LineListTest::countsAPieceUpToItsCharacter0()
 // and in the encoding that the whole text has.
 void LineListTest::laysOutATextCutAnywhere()
 {
-    const QByteArray bytes[]{"a", ";", "\r", "\n", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
-                             "\xe9", "\x80", QByteArray(1, '\0'), "\xEF\xBB\xBF"};
+    const QByteArray bytes[]{"a",
+                             ";",
+                             "\r",
+                             "\n",
+                             "\xc3\xa9",
+                             "\xe2\x82\xac",
+                             "\xf0\x9f\x98\x80",
+                             "\xe9",
+                             "\x80",
+                             QByteArray(1, '\0'),
+                             "\xEF\xBB\xBF"};
     std::mt19937 random(20270103);
     std::uniform_int_distribution<int> pick(0, 999);
     for (int round = 0; round < 5000; ++round) {
         QByteArray text;
         for (int i = pick(random) % 40; i >= 0; --i) {
             const int which = pick(random) % 100;
-            text += which < 60 ? bytes[which % 7] : which < 97 ? bytes[which % 4] : bytes[7 + which % 4];
+            text += which < 60   ? bytes[which % 7]
+                    : which < 97 ? bytes[which % 4]
+                                 : bytes[7 + which % 4];
         }
         std::vector<PieceCount> pieces;
         for (qsizetype start = 0; start < text.size();) {
             const qsizetype size = std::min<qsizetype>(1 + pick(random) % 6, text.size() - start);
-            pieces.push_back(countPiece(QByteArrayView(text).sliced(start, size), start, NeverStop));
+            pieces.push_back(
+                    countPiece(QByteArrayView(text).sliced(start, size), start, NeverStop));
             start += size;
         }
-        const TextLayout layout = TextLayout::of(pieces, text.size(), QByteArrayView(text).first(
-                                                                             std::min<qsizetype>(3, text.size())));
+        const TextLayout layout
+                = TextLayout::of(pieces, text.size(),
+                                 QByteArrayView(text).first(std::min<qsizetype>(3, text.size())));
         const qsizetype zero = text.indexOf('\0');
         const QByteArrayView kept = QByteArrayView(text).first(zero < 0 ? text.size() : zero);
         QCOMPARE(layout.end, kept.size());

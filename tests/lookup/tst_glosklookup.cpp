@@ -103,7 +103,8 @@ void GloskLookupTest::printsTheRowsEachTextBegins_data()
     QTest::newRow("several texts, in the list's order")
             << QStringList{"nato", "nas"}
             << "NASA\tNational Aeronautics and Space Administration\n" + nato << 0;
-    QTest::newRow("a row that two texts find, once") << QStringList{"na", "nat"}
+    QTest::newRow("a row that two texts find, once")
+            << QStringList{"na", "nat"}
             << "NASA\tNational Aeronautics and Space Administration\n" + nat + nato + nativeNat
             << 0;
     QTest::newRow("a to z in either case") << QStringList{"NaTo"} << nato << 0;
@@ -119,12 +120,11 @@ void GloskLookupTest::printsTheRowsEachTextBegins_data()
     QTest::newRow("the longest text Linux passes on")
             << QStringList{QString(128 * 1024 - 1, u'n')} << QByteArray() << 1;
     QTest::newRow("a text after --") << QStringList{"--", "--exact"} << QByteArray() << 1;
-    QTest::newRow("by meaning, one word")
-            << QStringList{"--meaning", "translation"} << nat << 0;
+    QTest::newRow("by meaning, one word") << QStringList{"--meaning", "translation"} << nat << 0;
     QTest::newRow("by meaning, several words, a to z in either case")
             << QStringList{"--meaning", "ADDRESS", "table"} << nativeNat << 0;
-    QTest::newRow("by meaning, words in one text") << QStringList{"--meaning", "address table"}
-                                                   << nativeNat << 0;
+    QTest::newRow("by meaning, words in one text")
+            << QStringList{"--meaning", "address table"} << nativeNat << 0;
     QTest::newRow("by meaning, a word in the middle")
             << QStringList{"--meaning", "address"} << nat + nativeNat << 0;
     QTest::newRow("by meaning, only at a word's start")
@@ -135,8 +135,7 @@ void GloskLookupTest::printsTheRowsEachTextBegins_data()
             << QStringList{"--meaning", "\u00c9T"} << QByteArray() << 1;
     QTest::newRow("quiet, found") << QStringList{"-q", "nat"} << QByteArray() << 0;
     QTest::newRow("quiet, none") << QStringList{"--quiet", "zz"} << QByteArray() << 1;
-    QTest::newRow("quiet, others not found") << QStringList{"-q", "nat", "zz"} << QByteArray()
-                                             << 0;
+    QTest::newRow("quiet, others not found") << QStringList{"-q", "nat", "zz"} << QByteArray() << 0;
 }
 
 void GloskLookupTest::printsTheRowsEachTextBegins()
@@ -207,10 +206,11 @@ void GloskLookupTest::answersAsGnuToolsDo_data()
     QTest::newRow("nothing for a text when another found rows")
             << QStringList{"zz", "nasa", "\u00fcb"}
             << QByteArray("NASA\tNational Aeronautics and Space Administration\n")
-            << QByteArray("glosk-lookup: nothing for zz\nglosk-lookup: nothing for \xc3\xbc" "b\n")
+            << QByteArray("glosk-lookup: nothing for zz\nglosk-lookup: nothing for \xc3\xbc"
+                          "b\n")
             << 0;
-    QTest::newRow("nothing for the one text: no word") << QStringList{"zz"} << QByteArray()
-                                                       << QByteArray() << 1;
+    QTest::newRow("nothing for the one text: no word")
+            << QStringList{"zz"} << QByteArray() << QByteArray() << 1;
     QTest::newRow("--version") << QStringList{"--version"} << QByteArray("glosk-lookup (Glosk) 1.")
                                << QByteArray() << 0;
     QTest::newRow("no text") << QStringList{} << QByteArray()
@@ -257,8 +257,9 @@ void GloskLookupTest::saysWhyTheListCannotBeRead()
                                "/nonexistent/shared/glosk",
                                folder + "/sample"};
     QCOMPARE(missing.errors, lines.join('\n') + '\n');
-    const Outcome whichMissing = run({"--which"}, {"XDG_DATA_HOME=/nonexistent/user",
-                                                   "XDG_DATA_DIRS=/nonexistent/system:/nonexistent/shared"});
+    const Outcome whichMissing
+            = run({"--which"}, {"XDG_DATA_HOME=/nonexistent/user",
+                                "XDG_DATA_DIRS=/nonexistent/system:/nonexistent/shared"});
     QCOMPARE(whichMissing.status, 2);
     QCOMPARE(whichMissing.errors, missing.errors);
     QCOMPARE(run({"-q", "nat"}, {"XDG_DATA_HOME=/nonexistent/user"}).status, 2);
@@ -339,7 +340,8 @@ void GloskLookupTest::completesAcronymsInBash_data()
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QByteArray>("completions");
 
-    QTest::newRow("a prefix, each acronym once") << QStringList{"na"} << QByteArray("NASA\nNAT\nnato\n");
+    QTest::newRow("a prefix, each acronym once")
+            << QStringList{"na"} << QByteArray("NASA\nNAT\nnato\n");
     QTest::newRow("after another text") << QStringList{"un", "nat"} << QByteArray("NAT\nnato\n");
     QTest::newRow("none") << QStringList{"zz"} << QByteArray();
     QTest::newRow("an empty word") << QStringList{""} << QByteArray();

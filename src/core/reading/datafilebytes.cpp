@@ -269,9 +269,8 @@ std::optional<CountedFile> countDataFile(const ReadOnlyFile &file, const ReadSte
     checkOpen(file);
     if (utf16OrderOfFile(file))
         return std::nullopt;
-    const Pass pass
-            = readOneVersion(file, std::numeric_limits<qsizetype>::max(), NeverStop, steps,
-                             Keeping::OneChunk);
+    const Pass pass = readOneVersion(file, std::numeric_limits<qsizetype>::max(), NeverStop, steps,
+                                     Keeping::OneChunk);
     char start[3];
     const qint64 read = readFully(file, 0, start, std::min<qint64>(3, pass.filled));
     return CountedFile{TextLayout::of(pass.pieces, pass.filled, QByteArrayView(start, read)),

@@ -22,8 +22,8 @@ struct ReadSteps
 // while it is read is read again from the start, a few times at most. UTF-16 text comes back as
 // UTF-8. The read ends after the chunk where a character 0 ends the text (see LineList), so that a
 // large file of zeros is not read to its end. Raises AppError when the file can't be opened or
-// read, keeps changing, or is larger than the memory there is. The stop is looked at before each chunk: once it is set, the text is
-// empty.
+// read, keeps changing, or is larger than the memory there is. The stop is looked at before each
+// chunk: once it is set, the text is empty.
 CountedText readDataFile(const ReadOnlyFile &file, const StopFlag &stop = NeverStop,
                          const ReadSteps &steps = {});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -105,5 +106,20 @@ constexpr char capital(char c)
     std::uint64_t found = 0;
     for (int i = 0; i < count; ++i)
         found |= bytes[i] == capitalByte || bytes[i] == small ? std::uint64_t(1) << i : 0;
+    return found;
+}
+
+// The bytes of a block of `count` bytes, up to 64, where a key of capitals may begin: its first
+// byte there and its second after it, as capitalsOf() finds them. The bytes after the block are
+// read up to `available`, which counts from the block's start.
+[[gnu::always_inline]] inline std::uint64_t keyStartsOf(const char *bytes, int count,
+                                                        std::int64_t available,
+                                                        const char *key, std::int64_t keySize)
+{
+    std::uint64_t found = capitalsOf(bytes, count, key[0]);
+    if (keySize > 1) {
+        const int seconds = int(std::min<std::int64_t>(count, available - 1));
+        found &= seconds > 0 ? capitalsOf(bytes + 1, seconds, key[1]) : 0;
+    }
     return found;
 }

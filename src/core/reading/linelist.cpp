@@ -121,8 +121,7 @@ TextLayout TextLayout::of(const std::vector<PieceCount> &pieces, qsizetype size,
         const PieceCount *before = layout.pieces > 0 ? &pieces[layout.pieces - 1] : nullptr;
         ++layout.pieces;
         const bool holdsText = piece.counted > 0;
-        layout.lineCount
-                += piece.lineStarts + (before && holdsText && startsALine(*before, piece));
+        layout.lineCount += piece.lineStarts + (before && holdsText && startsALine(*before, piece));
         validUtf8 = validUtf8 && piece.validUtf8;
         cuts.addPiece(piece.leadingCut.view(), piece.trailingCut.view(),
                       piece.leadingCut.size == piece.counted);
@@ -131,8 +130,7 @@ TextLayout TextLayout::of(const std::vector<PieceCount> &pieces, qsizetype size,
             break;
         }
     }
-    layout.encoding
-            = validUtf8 && cuts.valid() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    layout.encoding = validUtf8 && cuts.valid() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
     layout.begin = hasByteOrderMark(textStart.first(std::min(textStart.size(), layout.end)),
                                     layout.encoding)
                            ? 3
@@ -149,7 +147,8 @@ std::vector<PieceCount> CountedText::countInParts(QByteArrayView text, const Sto
     std::vector<PieceCount> pieces(starts.size());
     runInParallel(int(starts.size()), [&](int part) {
         const qsizetype end = size_t(part + 1) < starts.size() ? starts[part + 1] : text.size();
-        pieces[part] = countPiece(text.sliced(starts[part], end - starts[part]), starts[part], stop);
+        pieces[part]
+                = countPiece(text.sliced(starts[part], end - starts[part]), starts[part], stop);
     });
     return pieces;
 }
@@ -402,8 +401,9 @@ qsizetype LineList::findHolding(QByteArrayView key, qsizetype from) const
     const char *text = m_text.data();
     for (qsizetype block = line(from).start(); block < m_textEnd; block += BlockBytes) {
         const int size = int(std::min(BlockBytes, m_textEnd - block));
-        for (std::uint64_t found = capitalsOf(text + block, size, key[0]); found != 0;
-             found &= found - 1) {
+        for (std::uint64_t found
+             = keyStartsOf(text + block, size, m_textEnd - block, key.data(), key.size());
+             found != 0; found &= found - 1) {
             const qsizetype at = block + std::countr_zero(found);
             if (at + key.size() <= m_textEnd
                 && beginsWith(QByteArrayView(text + at, key.size()), key))

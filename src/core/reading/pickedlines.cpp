@@ -112,13 +112,20 @@ QByteArray PartPicker::pick(qsizetype start, qsizetype end)
         readTo(block + BlockBytes);
         const int count = int(std::min(BlockBytes, m_layout.end - block));
         const char *bytes = bytesAt(block);
-        const LineBytes ends = count == BlockBytes ? lineBytesOf64(bytes) : lineBytesOf(bytes, count);
-        std::uint64_t starts = lineStartsOf(ends, block > 0 ? at(block - 1) : '\0') & bitsBelow(count);
+        const LineBytes ends
+                = count == BlockBytes ? lineBytesOf64(bytes) : lineBytesOf(bytes, count);
+        std::uint64_t starts
+                = lineStartsOf(ends, block > 0 ? at(block - 1) : '\0') & bitsBelow(count);
         std::uint64_t firsts = 0;
         for (const char first : m_filter.firstCapitals)
             firsts |= capitalsOf(bytes, count, first);
         firsts &= starts;
-        std::uint64_t keys = holding ? capitalsOf(bytes, count, m_filter.heldKey[0]) : 0;
+        std::uint64_t keys = 0;
+        if (holding) {
+            readTo(block + BlockBytes + 1);
+            keys = keyStartsOf(bytesAt(block), count, m_layout.end - block,
+                               m_filter.heldKey.constData(), m_filter.heldKey.size());
+        }
         while (true) {
             if (m_openLine >= 0) {
                 if (starts == 0)
@@ -182,9 +189,8 @@ bool pickLines(const ReadOnlyFile &file, const CountedFile &counted, const LineT
             try {
                 QByteArray picked = PartPicker(file, layout, filter)
                                             .pick(start, std::min(start + PartBytes, layout.end));
-                const CellTable lines{LineList(
-                        CountedText(ByteBlock(picked.constData(), size_t(picked.size())),
-                                    layout.encoding))};
+                const CellTable lines{LineList(CountedText(
+                        ByteBlock(picked.constData(), size_t(picked.size())), layout.encoding))};
                 taking.take(slot, lines);
             } catch (...) {
                 errors[size_t(slot)] = std::current_exception();

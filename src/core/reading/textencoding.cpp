@@ -22,9 +22,11 @@ Utf8Cuts utf8CutsOf(QByteArrayView piece)
 {
     constexpr qsizetype MostCut = 3;
     Utf8Cuts cuts;
-    while (cuts.leading < std::min(MostCut, piece.size()) && isUtf8Continuation(piece[cuts.leading]))
+    while (cuts.leading < std::min(MostCut, piece.size())
+           && isUtf8Continuation(piece[cuts.leading]))
         ++cuts.leading;
-    if (cuts.leading == MostCut && cuts.leading < piece.size() && isUtf8Continuation(piece[MostCut]))
+    if (cuts.leading == MostCut && cuts.leading < piece.size()
+        && isUtf8Continuation(piece[MostCut]))
         cuts.leading = 0;
     for (qsizetype back = 1; back <= std::min(MostCut, piece.size() - cuts.leading); ++back) {
         const char byte = piece[piece.size() - back];
@@ -81,7 +83,6 @@ QByteArray encodeText(const QString &text, TextEncoding encoding)
         return text.toUtf8();
     return encodeWindows1252(text);
 }
-
 
 qsizetype prefixLength(QByteArrayView bytes, qsizetype characters, TextEncoding encoding)
 {
