@@ -2,16 +2,24 @@
 
 #include "core/search.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
+#include <utility>
 
+// Each part's threads split the words at once, so no shared expression does it.
 QStringList wordsOf(const QStringList &texts)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     QStringList words;
-    for (const QString &text : texts)
-        words += text.split(blanks, Qt::SkipEmptyParts);
+    for (const QString &text : texts) {
+        QString word;
+        for (const QChar c : text) {
+            if (!c.isSpace())
+                word += c;
+            else if (!word.isEmpty())
+                words.append(std::exchange(word, {}));
+        }
+        if (!word.isEmpty())
+            words.append(word);
+    }
     return words;
 }
 

@@ -1,5 +1,7 @@
 #include "lookup/terminaltext.h"
 
+#include <QList>
+
 #include <algorithm>
 #include <iterator>
 

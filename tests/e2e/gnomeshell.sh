@@ -50,8 +50,8 @@ shown() {
 }
 wait_until shown || fail "the overview showed no Glosk results for nat: $shown"
 echo "The overview's Glosk results for \"nat\": $shown"
-expected="(true, '\"NAT: Network Address Translation; NATO: North Atlantic Treaty Organization\"')"
-[ "$shown" = "$expected" ] || fail "the overview's results are not NAT and NATO with their meanings"
+expected="(true, '\"NASA: National Aeronautics and Space Administration; NAT: Network Address Translation; NATO: North Atlantic Treaty Organization; UN: United Nations\"')"
+[ "$shown" = "$expected" ] || fail "the overview's results are not NAT and NATO, and NASA and UN by their meanings"
 echo "ok: GNOME Shell's overview shows Glosk's results, named by acronym and meaning"
 
 search_overview "address translation"

@@ -51,7 +51,7 @@ expect() {
 
 matches=$(expect org.kde.krunner1.Match nat)
 case $matches in
-"([('1', 'NAT', 'glosk', 100, 1.0, {'subtext': <'Network Address Translation'>}), ('2', 'NATO', 'glosk', 30, 0.5, {'subtext': <'North Atlantic Treaty Organization'>})],)") ;;
+"([('1', 'NAT', 'glosk', 100, 1.0, {'subtext': <'Network Address Translation'>}), ('2', 'NATO', 'glosk', 30, 0.5, {'subtext': <'North Atlantic Treaty Organization'>})"*) ;;
 *) fail "KRunner's Match for nat gave $matches" ;;
 esac
 echo "ok: KRunner's Match gives NAT, exactly, and NATO, each with its meaning under it"

@@ -2,6 +2,7 @@
 // pipe and to a terminal, its exit status, and what it says when the list cannot be read.
 
 #include "core/gridlimits.h"
+#include "sanitizers.h"
 
 #include <QDir>
 #include <QFile>
@@ -323,6 +324,9 @@ void GloskLookupTest::refusesAListOverTheLineLimit()
 // leaves the command far less is refused as the window refuses it.
 void GloskLookupTest::saysWhenThereIsNoMemoryForTheList()
 {
+#ifdef GLOSK_SANITIZED
+    QSKIP("the address sanitizer maps more address space than the limit allows");
+#endif
     const QString list = m_folder->filePath(u"glosk.dat"_s);
     writeList("\xFF\xFEN\0A\0T\0;\0x\0");
     QVERIFY(QFile::resize(list, qint64(1) << 30));

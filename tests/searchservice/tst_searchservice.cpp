@@ -90,8 +90,8 @@ DataFileReader::Settings SearchServiceTest::listSettings() const
 void SearchServiceTest::findsRowsAndTheirCells()
 {
     SearchService service(listSettings());
-    const QList<AcronymMatch> found = service.find("nat");
-    QCOMPARE(found, (QList<AcronymMatch>{{1, "NATO", "North Atlantic Treaty Organization"}}));
+    const QList<AcronymMatch> found = service.find("nato");
+    QCOMPARE(found, (QList<AcronymMatch>{{1, "NATO", "North Atlantic Treaty Organization", true}}));
     QCOMPARE(service.find("nato")[0].whole, true);
     const QList<std::optional<AcronymMatch>> rows = service.found({1, 2, 3, -1});
     QCOMPARE(rows.size(), 4);

@@ -113,8 +113,8 @@ constexpr char capital(char c)
 // byte there and its second after it, as capitalsOf() finds them. The bytes after the block are
 // read up to `available`, which counts from the block's start.
 [[gnu::always_inline]] inline std::uint64_t keyStartsOf(const char *bytes, int count,
-                                                        std::int64_t available,
-                                                        const char *key, std::int64_t keySize)
+                                                        std::int64_t available, const char *key,
+                                                        std::int64_t keySize)
 {
     std::uint64_t found = capitalsOf(bytes, count, key[0]);
     if (keySize > 1) {
