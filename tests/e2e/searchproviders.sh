@@ -58,7 +58,7 @@ echo "ok: KRunner's Match gives NAT, exactly, and NATO, each with its meaning un
 
 matches=$(expect org.kde.krunner1.Match "address translation")
 case $matches in
-*"('1', 'NAT', 'glosk', 30, 0.3, {'subtext': <'Network Address Translation'>})"*) ;;
+*"('1', 'NAT', 'glosk', 30, 0.29999999999999999, {'subtext': <'Network Address Translation'>})"* | *"('1', 'NAT', 'glosk', 30, 0.3, {'subtext': <'Network Address Translation'>})"*) ;;
 *) fail "KRunner's Match for \"address translation\" gave $matches" ;;
 esac
 ids=$(expect org.gnome.Shell.SearchProvider2.GetInitialResultSet '["address", "translation"]')
