@@ -10,11 +10,12 @@
 
 // The lines a row of the query may be in: those that begin with a text's first byte, or that
 // hold the meaning's longest word.
-static LineFilter filterOf(const LookupQuery &query, TextEncoding encoding)
+static LineFilter filterOf(const LookupQuery &query, const QStringList &words,
+                           TextEncoding encoding)
 {
     LineFilter filter;
     if (query.byMeaning) {
-        filter.heldKey = MeaningSearch(wordsOf(query.texts), encoding).heldKey();
+        filter.heldKey = MeaningSearch(words, encoding).heldKey();
         return filter;
     }
     for (const QString &text : query.texts) {
@@ -47,12 +48,13 @@ LookupResult lookUpRows(const ReadOnlyFile &file, qsizetype lineLimit, const Loo
     LookupResult result{QList<bool>(query.texts.size(), false)};
     std::vector<PartRows> parts{size_t(pickingSlots())};
     LineTaking taking;
-    taking.filterFor = [&](TextEncoding encoding) { return filterOf(query, encoding); };
+    const QStringList words = query.byMeaning ? wordsOf(query.texts) : QStringList();
+    taking.filterFor = [&](TextEncoding encoding) { return filterOf(query, words, encoding); };
     taking.take = [&](int slot, const CellTable &cells) {
         PartRows &part = parts[size_t(slot)];
         if (query.byMeaning)
-            part.rows = rowsOf(cells, MeaningSearch(wordsOf(query.texts), cells.encoding())
-                                              .findRows(cells, cells.count()));
+            part.rows = rowsOf(
+                    cells, MeaningSearch(words, cells.encoding()).findRows(cells, cells.count()));
         else
             part.rows = rowsOf(cells,
                                lookedUpRows(cells, query.texts, query.wholeOnly, &part.textsFound));

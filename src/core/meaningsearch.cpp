@@ -86,8 +86,7 @@ bool MeaningSearch::startsAWord(QByteArrayView meaning, qsizetype at) const
         return !QChar::isLetterOrNumber(byte);
     qsizetype from = at - 1;
     if (m_encoding == TextEncoding::Utf8) {
-        while (from > 0 && at - from < 4
-               && (static_cast<unsigned char>(meaning[from]) & 0xC0) == 0x80)
+        while (from > 0 && at - from < 4 && isUtf8Continuation(meaning[from]))
             --from;
     }
     const QString before = decodeText(meaning.sliced(from, at - from), m_encoding);

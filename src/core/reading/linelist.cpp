@@ -108,6 +108,15 @@ static bool startsALine(const PieceCount &before, const PieceCount &piece)
     return before.lastByte == '\n' || (before.lastByte == '\r' && piece.firstByte != '\n');
 }
 
+// The lines that start in a piece: those after its line ends, and one at its first byte when the
+// piece before ended a line there.
+static qsizetype linesStartingIn(const std::vector<PieceCount> &pieces, qsizetype index)
+{
+    const PieceCount &piece = pieces[index];
+    return piece.lineStarts
+           + (index > 0 && piece.counted > 0 && startsALine(pieces[index - 1], piece));
+}
+
 // The text ends in the first piece that holds a character 0. Each piece's line starts but its
 // first byte's are its own; the text's first line starts at its beginning.
 TextLayout TextLayout::of(const std::vector<PieceCount> &pieces, qsizetype size,
@@ -118,10 +127,7 @@ TextLayout TextLayout::of(const std::vector<PieceCount> &pieces, qsizetype size,
     bool validUtf8 = true;
     Utf8CutCheck cuts;
     for (const PieceCount &piece : pieces) {
-        const PieceCount *before = layout.pieces > 0 ? &pieces[layout.pieces - 1] : nullptr;
-        ++layout.pieces;
-        const bool holdsText = piece.counted > 0;
-        layout.lineCount += piece.lineStarts + (before && holdsText && startsALine(*before, piece));
+        layout.lineCount += linesStartingIn(pieces, layout.pieces++);
         validUtf8 = validUtf8 && piece.validUtf8;
         cuts.addPiece(piece.leadingCut.view(), piece.trailingCut.view(),
                       piece.leadingCut.size == piece.counted);
@@ -184,10 +190,7 @@ std::vector<CountedText::Part> CountedText::inParts(const std::vector<PieceCount
     std::vector<Part> grouped;
     for (qsizetype i = 0; i < layout.pieces; ++i) {
         const PieceCount &piece = pieces[i];
-        const bool holdsText = piece.counted > 0;
-        const qsizetype lines = piece.lineStarts
-                                + (i > 0 && holdsText && startsALine(pieces[i - 1], piece))
-                                + (i == 0 && layout.end > layout.begin);
+        const qsizetype lines = linesStartingIn(pieces, i) + (i == 0 && layout.end > layout.begin);
         if (grouped.empty() || piece.start >= qsizetype(grouped.size()) * partBytes)
             grouped.push_back({piece.start, lines});
         else

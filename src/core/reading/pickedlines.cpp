@@ -6,7 +6,6 @@
 #include "system/parallelwork.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <new>
 
@@ -25,10 +24,7 @@ class PartPicker
 public:
     PartPicker(const ReadOnlyFile &file, const TextLayout &layout, const LineFilter &filter)
         : m_file(file), m_layout(layout), m_filter(filter)
-    {
-        for (const char first : filter.firstCapitals)
-            m_firstCapitals[static_cast<unsigned char>(first)] = true;
-    }
+    { }
 
     QByteArray pick(qsizetype start, qsizetype end);
 
@@ -38,7 +34,7 @@ private:
     const char *bytesAt(qsizetype offset) const { return m_bytes.constData() + (offset - m_from); }
     bool picksFirstByte(qsizetype line) const
     {
-        return m_firstCapitals[static_cast<unsigned char>(capital(at(line)))];
+        return m_filter.firstCapitals.contains(capital(at(line)));
     }
     bool holdsKeyAt(qsizetype offset);
     void closeLine(qsizetype next);
@@ -46,7 +42,6 @@ private:
     const ReadOnlyFile &m_file;
     const TextLayout &m_layout;
     const LineFilter &m_filter;
-    std::array<bool, 256> m_firstCapitals{};
     QByteArray m_bytes;
     qsizetype m_from = 0;
     // The picked line that has not ended yet.

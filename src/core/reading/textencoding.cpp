@@ -6,11 +6,6 @@
 
 #include <algorithm>
 
-static bool isUtf8Continuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 // How many bytes a character that begins with this byte has, by the byte alone.
 static qsizetype utf8LengthOf(char lead)
 {

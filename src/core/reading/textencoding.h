@@ -12,6 +12,12 @@ enum class TextEncoding { Utf8, Windows1252 };
 
 TextEncoding encodingOf(QByteArrayView text);
 
+// Whether the byte continues a UTF-8 character rather than begins one.
+inline bool isUtf8Continuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 // Where a piece of a text cuts characters, so that pieces read apart can be checked as UTF-8 each
 // on its own: the bytes at its start that end a character begun before it (at most 3 continuation
 // bytes; more are no UTF-8 and are left to the piece), and those at its end that begin a character
