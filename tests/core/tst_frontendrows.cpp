@@ -167,6 +167,28 @@ static QByteArray endedInItsFirstPart()
     return text;
 }
 
+// A list of ASCII lines in its first part, with a line of UTF-8 in its second and a byte that is
+// no UTF-8 in its third, which makes the whole list Windows-1252.
+static QByteArray windows1252AfterItsFirstPart()
+{
+    QByteArray text = "NAT;one\n";
+    text += QByteArray(Part + 10 - text.size(), 'm') + '\n';
+    text += "NAT\xc3\x89;caf\xc3\xa9\n";
+    text += QByteArray(Part, 'x') + "\xe9\n";
+    return text;
+}
+
+// A list whose first part ends within a line that a character 0 ends in the second part.
+static QByteArray endedInALineAcrossItsParts()
+{
+    QByteArray text = "NAT;one\n";
+    text += QByteArray(Part - 4 - text.size(), 'm') + '\n';
+    text += "NAT;runs";
+    text += '\0';
+    text += "\nNAT;after\n";
+    return text;
+}
+
 void FrontEndRowsTest::findTheWindowsRows_data()
 {
     QTest::addColumn<QByteArray>("list");
@@ -184,6 +206,15 @@ void FrontEndRowsTest::findTheWindowsRows_data()
     QTest::newRow("a character 0 in the first part, no UTF-8 after it")
             << endedInItsFirstPart() << LookupQuery{{"caf"}}
             << QList<FoundRow>{{"CAF\u00c9", "caf\u00e9"}};
+    QTest::newRow("ASCII rows, then UTF-8, then a byte that is no UTF-8")
+            << windows1252AfterItsFirstPart() << LookupQuery{{"nat"}}
+            << QList<FoundRow>{{"NAT", "one"}, {"NAT\u00c3\u2030", "caf\u00c3\u00a9"}};
+    QTest::newRow("a character 0 before an ASCII row")
+            << QByteArray("NAT;one\nX\0\nNAT;after\n", 21) << LookupQuery{{"nat"}}
+            << QList<FoundRow>{{"NAT", "one"}};
+    QTest::newRow("a character 0 in a line across two parts")
+            << endedInALineAcrossItsParts() << LookupQuery{{"nat"}}
+            << QList<FoundRow>{{"NAT", "one"}, {"NAT", "runs"}};
     QTest::newRow("UTF-16, exact")
             << utf16Of("NAT;Network\r\nNATO;North\r\n", QStringConverter::Utf16LE)
             << LookupQuery{{"nat"}, true} << QList<FoundRow>{{"NAT", "Network"}};

@@ -45,7 +45,7 @@ std::vector<qsizetype> partStarts(qsizetype size, const SplitSteps &steps)
 
 bool hasByteOrderMark(QByteArrayView text, TextEncoding encoding)
 {
-    return encoding == TextEncoding::Utf8 && text.startsWith("\xEF\xBB\xBF");
+    return encoding == TextEncoding::Utf8 && startsWithUtf8Mark(text);
 }
 
 } // namespace

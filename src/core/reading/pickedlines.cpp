@@ -2,6 +2,7 @@
 
 #include "core/reading/datafilebytes.h"
 #include "core/reading/linebytes.h"
+#include "core/reading/textencoding.h"
 #include "core/search.h"
 #include "system/parallelwork.h"
 
@@ -22,11 +23,15 @@ constexpr qsizetype RestBytes = 64 * 1024;
 class PartPicker
 {
 public:
-    PartPicker(const ReadOnlyFile &file, const TextLayout &layout, const LineFilter &filter)
-        : m_file(file), m_layout(layout), m_filter(filter)
+    // The part's bytes are read into `bytes`, which a picker of the next part may use again.
+    PartPicker(const ReadOnlyFile &file, const TextLayout &layout, const LineFilter &filter,
+               QByteArray &bytes)
+        : m_file(file), m_layout(layout), m_filter(filter), m_bytes(bytes)
     { }
 
     QByteArray pick(qsizetype start, qsizetype end);
+    // Whether the part that was picked holds a character 0.
+    bool heldZero() const { return m_heldZero; }
 
 private:
     void readTo(qsizetype to);
@@ -42,11 +47,12 @@ private:
     const ReadOnlyFile &m_file;
     const TextLayout &m_layout;
     const LineFilter &m_filter;
-    QByteArray m_bytes;
+    QByteArray &m_bytes;
     qsizetype m_from = 0;
     // The picked line that has not ended yet.
     qsizetype m_openLine = -1;
     QByteArray m_picked;
+    bool m_heldZero = false;
 };
 
 // Reads on up to `to`, and a little more when it reads past the part, or to where the text
@@ -95,6 +101,7 @@ int highestBit(std::uint64_t bits)
 QByteArray PartPicker::pick(qsizetype start, qsizetype end)
 {
     m_from = std::max<qsizetype>(start - 1, 0);
+    m_bytes.resize(0);
     readTo(end);
     const bool holding = !m_filter.heldKey.isEmpty();
     qsizetype lastStart = -1;
@@ -109,6 +116,9 @@ QByteArray PartPicker::pick(qsizetype start, qsizetype end)
         const char *bytes = bytesAt(block);
         const LineBytes ends
                 = count == BlockBytes ? lineBytesOf64(bytes) : lineBytesOf(bytes, count);
+        if (block < end)
+            m_heldZero = m_heldZero
+                         || (ends.zeros & bitsBelow(std::min<qsizetype>(count, end - block))) != 0;
         std::uint64_t starts
                 = lineStartsOf(ends, block > 0 ? at(block - 1) : '\0') & bitsBelow(count);
         std::uint64_t firsts = 0;
@@ -168,37 +178,113 @@ QByteArray PartPicker::pick(qsizetype start, qsizetype end)
     return std::move(m_picked);
 }
 
-// Reads the parts of a few megabytes at a time, all at once, and hands each part's lines over in
-// order. Returns whether every part's were taken.
-bool pickLines(const ReadOnlyFile &file, const CountedFile &counted, const LineTaking &taking)
+// What a part picked, on its slot of the parts read at once.
+struct PartPick
 {
-    const TextLayout &layout = counted.layout;
-    const LineFilter filter = taking.filterFor(layout.encoding);
+    bool taken = false;
+    std::exception_ptr error;
+};
+
+// Reads the text from `from` on, a part on each slot at once, and picks each part's lines: those
+// that `takes(picker, picked)` says to take are made a table of cells and taken. Then calls
+// `gives` with each part's pick, in order, for as long as it returns true; returns where it
+// stopped, the text's end when it went through.
+template<typename Takes, typename Gives>
+qsizetype pickParts(const ReadOnlyFile &file, const TextLayout &layout, const LineFilter &filter,
+                    const LineTaking &taking, qsizetype from, Takes takes, Gives gives)
+{
     const int partsAtOnce = pickingSlots();
-    for (qsizetype from = 0; from < layout.end; from += partsAtOnce * PartBytes) {
-        std::vector<std::exception_ptr> errors{size_t(partsAtOnce)};
+    std::vector<QByteArray> buffers{size_t(partsAtOnce)};
+    for (; from < layout.end; from += partsAtOnce * PartBytes) {
+        std::vector<PartPick> picks{size_t(partsAtOnce)};
         runInParallel(partsAtOnce, [&](int slot) {
             const qsizetype start = from + slot * PartBytes;
             if (start >= layout.end)
                 return;
+            PartPick &pick = picks[size_t(slot)];
             try {
-                QByteArray picked = PartPicker(file, layout, filter)
-                                            .pick(start, std::min(start + PartBytes, layout.end));
+                const qsizetype end = std::min(start + PartBytes, layout.end);
+                PartPicker picker(file, layout, filter, buffers[size_t(slot)]);
+                QByteArray picked = picker.pick(start, end);
+                if (!takes(picker, picked))
+                    return;
                 const CellTable lines{LineList(CountedText(
                         ByteBlock(picked.constData(), size_t(picked.size())), layout.encoding))};
                 taking.take(slot, lines);
+                pick.taken = true;
             } catch (...) {
-                errors[size_t(slot)] = std::current_exception();
+                pick.error = std::current_exception();
             }
         });
-        for (int slot = 0; slot < partsAtOnce && from + slot * PartBytes < layout.end; ++slot) {
-            if (errors[size_t(slot)])
-                std::rethrow_exception(errors[size_t(slot)]);
-            if (!taking.give(slot))
-                return false;
+        for (int slot = 0; slot < partsAtOnce; ++slot) {
+            const qsizetype start = from + slot * PartBytes;
+            if (start >= layout.end)
+                break;
+            if (picks[size_t(slot)].error)
+                std::rethrow_exception(picks[size_t(slot)].error);
+            if (!gives(slot, picks[size_t(slot)]))
+                return start;
         }
     }
-    return true;
+    return layout.end;
+}
+
+// Hands over the picked lines of the laid out text from `from` on. Returns whether every part's
+// were taken.
+bool pickLines(const ReadOnlyFile &file, const TextLayout &layout, const LineTaking &taking,
+               qsizetype from)
+{
+    const LineFilter filter = taking.filterFor(layout.encoding);
+    const auto takesAll = [](const PartPicker &, const QByteArray &) { return true; };
+    const auto givesAll = [&](int slot, const PartPick &) { return taking.give(slot); };
+    return pickParts(file, layout, filter, taking, from, takesAll, givesAll) == layout.end;
+}
+
+// Whether picked lines read as they will once the text is laid out, whatever the rest of the text
+// holds: when they are ASCII, which both encodings read alike, and end before any character 0.
+bool readsAlike(const QByteArray &picked)
+{
+    return std::all_of(picked.begin(), picked.end(), [](char byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        return value != 0 && value < 0x80;
+    });
+}
+
+// Hands over each part's picked lines as soon as they are picked, before the text is laid out, for
+// as long as they read alike (see readsAlike()) and the part holds no character 0: the parts are
+// picked as parts of a UTF-8 text that ends with the file, which is how such lines read. Returns
+// where the first part that was not handed over starts, the file's end when all were, or nothing
+// when give() said to stop.
+std::optional<qsizetype> pickEarlyLines(const ReadOnlyFile &file, qsizetype size,
+                                        const LineFilter &filter, const LineTaking &taking)
+{
+    TextLayout early;
+    early.end = size;
+    early.encoding = TextEncoding::Utf8;
+    const auto takesAlike = [](const PartPicker &picker, const QByteArray &picked) {
+        return !picker.heldZero() && readsAlike(picked);
+    };
+    bool goesOn = true;
+    const auto givesAlike = [&](int slot, const PartPick &pick) {
+        if (!pick.taken)
+            return false;
+        goesOn = taking.give(slot);
+        return goesOn;
+    };
+    const qsizetype given = pickParts(file, early, filter, taking, 0, takesAlike, givesAlike);
+    return goesOn ? std::optional(given) : std::nullopt;
+}
+
+// Whether the lines can be picked before the text is laid out: when the filter is the same in
+// either encoding, the text is no UTF-16 and has no UTF-8 byte-order mark, which is skipped only
+// in UTF-8, and the file is too short for more lines than the limit.
+bool picksEarly(const ReadOnlyFile &file, qsizetype size, qsizetype lineLimit,
+                const LineTaking &taking)
+{
+    char start[3];
+    const QByteArrayView marked(start, readFully(file, 0, start, sizeof start));
+    return size <= lineLimit && !utf16OrderOf(marked) && !startsWithUtf8Mark(marked)
+           && taking.filterFor(TextEncoding::Utf8) == taking.filterFor(TextEncoding::Windows1252);
 }
 
 void readWhole(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &taking)
@@ -208,6 +294,39 @@ void readWhole(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &
         throw tooManyLines(file, lineLimit);
     taking.take(0, CellTable(LineList(std::move(text))));
     taking.give(0);
+}
+
+// One version of the file read: its parts that could be handed over before its text was laid
+// out are, and then the rest once the text is. Returns whether the file was of one version
+// throughout, or the taking stopped.
+bool pickOneVersion(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &taking)
+{
+    const ReadOnlyFile::Version version = versionOf(file);
+    qsizetype given = 0;
+    if (picksEarly(file, version.size, lineLimit, taking)) {
+        const std::optional<qsizetype> early
+                = pickEarlyLines(file, version.size, taking.filterFor(TextEncoding::Utf8), taking);
+        if (!early)
+            return true;
+        if (*early == version.size)
+            return versionOf(file) == version;
+        given = *early;
+    }
+    ReadSteps steps;
+    steps.chunkBytes = pickingSlots() * PartBytes;
+    steps.parts = pickingSlots();
+    const std::optional<CountedFile> counted = countDataFile(file, steps);
+    if (!counted) {
+        if (given > 0)
+            return false;
+        readWhole(file, lineLimit, taking);
+        return true;
+    }
+    if (counted->version != version)
+        return false;
+    if (counted->layout.lineCount > lineLimit)
+        throw tooManyLines(file, lineLimit);
+    return !pickLines(file, counted->layout, taking, given) || versionOf(file) == version;
 }
 
 } // namespace
@@ -220,16 +339,9 @@ int pickingSlots()
 void readPickedLines(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &taking)
 {
     try {
+        checkOpen(file);
         for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
-            ReadSteps steps;
-            steps.chunkBytes = pickingSlots() * PartBytes;
-            steps.parts = pickingSlots();
-            const std::optional<CountedFile> counted = countDataFile(file, steps);
-            if (!counted)
-                return readWhole(file, lineLimit, taking);
-            if (counted->layout.lineCount > lineLimit)
-                throw tooManyLines(file, lineLimit);
-            if (!pickLines(file, *counted, taking) || versionOf(file) == counted->version)
+            if (pickOneVersion(file, lineLimit, taking))
                 return;
             if (!taking.takeBack())
                 break;

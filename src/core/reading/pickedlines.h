@@ -12,6 +12,8 @@ struct LineFilter
 {
     QByteArray firstCapitals;
     QByteArray heldKey;
+
+    bool operator==(const LineFilter &) const = default;
 };
 
 // How a front end takes the lines of a list it may want, a part of the list at a time:
@@ -34,7 +36,10 @@ int pickingSlots();
 // filter picks (see LineTaking), each part's as a table of cells in the list's encoding. Raises
 // AppError as readDataFile() does, and for a list of more than `lineLimit` lines.
 //
-// Nothing of the list is kept but a few parts of a megabyte and their picked lines: a first pass
-// lays the text out (countDataFile()), a second reads it again a few parts at once and picks its
-// lines. A UTF-16 list is read whole, and handed over as one part.
+// Nothing of the list is kept but a few parts of a megabyte and their picked lines, read a few
+// parts at once. Where the lines picked cannot read otherwise once the whole text is laid out
+// (ASCII before any character 0, of a filter the same in either encoding), each part is picked as
+// it is read, in one pass; from the first part whose lines could, the text is laid out
+// (countDataFile()) and the rest of it read again to pick them. A UTF-16 list is read whole, and
+// handed over as one part.
 void readPickedLines(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &taking);

@@ -46,6 +46,12 @@ private:
     bool m_valid = true;
 };
 
+// UTF-8 text may begin with a byte-order mark (EF BB BF), which is no character of the text.
+inline bool startsWithUtf8Mark(QByteArrayView text)
+{
+    return text.startsWith("\xEF\xBB\xBF");
+}
+
 // A text that begins with a UTF-16 byte-order mark is UTF-16 (FF FE little-endian, FE FF
 // big-endian), as Windows writes "Unicode" text files; it is read as UTF-8.
 std::optional<QStringConverter::Encoding> utf16OrderOf(QByteArrayView text);
