@@ -33,7 +33,8 @@ struct LineTaking
 int pickingSlots();
 
 // Reads the lines of the file as readDataFile() and LineList read them, and hands over those the
-// filter picks (see LineTaking), each part's as a table of cells in the list's encoding. Raises
+// filter picks (see LineTaking), each part's as a table of cells in the list's encoding (UTF-8 for
+// lines of ASCII, which read alike in either, when they are picked before it is known). Raises
 // AppError as readDataFile() does, and for a list of more than `lineLimit` lines.
 //
 // Nothing of the list is kept but a few parts of a megabyte and their picked lines, read a few
