@@ -7,6 +7,7 @@
 //   searchprobe ROUNDS QUERY...
 //   first <ms>
 //   warm <median ms> <99th percentile ms> <most ms>
+//   text <median ms> <most ms> <query>       (for each query)
 //   many-ids <ms> <ms the search sent meanwhile waited>
 //   no-rows <ms>
 
@@ -79,14 +80,25 @@ int main(int argc, char *argv[])
                             QStringLiteral("org.gnome.Shell.SearchProvider2"));
     search(provider, arguments[2]);
     std::printf("first %.1f\n", double(clock.nsecsElapsed()) / 1e6);
-    QList<double> times;
+    const QStringList queries = arguments.mid(2);
+    QList<QList<double>> timesOfQuery(queries.size());
     for (int round = 0; round < rounds; ++round) {
-        for (const QString &query : arguments.mid(2))
-            times.append(search(provider, query));
+        for (qsizetype query = 0; query < queries.size(); ++query)
+            timesOfQuery[query].append(search(provider, queries[query]));
+    }
+    QList<double> times;
+    for (QList<double> &queryTimes : timesOfQuery) {
+        times += queryTimes;
+        std::sort(queryTimes.begin(), queryTimes.end());
     }
     std::sort(times.begin(), times.end());
     std::printf("warm %.2f %.2f %.2f\n", times[times.size() / 2],
                 times[qsizetype(double(times.size()) * 0.99)], times.last());
+    for (qsizetype query = 0; query < queries.size(); ++query) {
+        const QList<double> &queryTimes = timesOfQuery[query];
+        std::printf("text %.2f %.2f %s\n", queryTimes[queryTimes.size() / 2], queryTimes.last(),
+                    qPrintable(queries[query]));
+    }
     askForManyIds(provider, arguments[2]);
     return 0;
 }
