@@ -36,3 +36,18 @@ QStringList genericDataFolders()
                               qEnvironmentVariable("XDG_DATA_DIRS"), QDir::homePath());
 #endif
 }
+
+QString userSettingsFolder(const QString &configHome, const QString &homeFolder)
+{
+    return isAbsolute(configHome) ? QDir::cleanPath(configHome)
+                                  : QDir::cleanPath(homeFolder + QStringLiteral("/.config"));
+}
+
+QString userSettingsFolder()
+{
+#if defined(Q_OS_WIN)
+    return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
+    return userSettingsFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), QDir::homePath());
+#endif
+}

@@ -13,3 +13,8 @@ QStringList genericDataFolders(const QString &dataHome, const QString &dataDirs,
 // The generic data folders of this system: on Windows the user's and the machine's
 // application-data folders, elsewhere the XDG folders from this process's environment.
 QStringList genericDataFolders();
+
+// The user's settings folder: on Windows the roaming application-data folder (%APPDATA%),
+// elsewhere XDG_CONFIG_HOME, by default ~/.config; a relative XDG_CONFIG_HOME gives the default.
+QString userSettingsFolder(const QString &configHome, const QString &homeFolder);
+QString userSettingsFolder();

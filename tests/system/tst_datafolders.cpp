@@ -9,6 +9,8 @@ class DataFoldersTest : public QObject
 private slots:
     void ordersTheGenericDataFolders_data();
     void ordersTheGenericDataFolders();
+    void findsTheUsersSettingsFolder_data();
+    void findsTheUsersSettingsFolder();
 };
 
 void DataFoldersTest::ordersTheGenericDataFolders_data()
@@ -40,6 +42,23 @@ void DataFoldersTest::ordersTheGenericDataFolders()
     QFETCH(QString, dataDirs);
     QFETCH(QStringList, folders);
     QCOMPARE(genericDataFolders(dataHome, dataDirs, "/home/u"), folders);
+}
+
+void DataFoldersTest::findsTheUsersSettingsFolder_data()
+{
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("unset") << QString() << "/home/u/.config";
+    QTest::newRow("set") << "/d/config/" << "/d/config";
+    QTest::newRow("relative ignored") << "config" << "/home/u/.config";
+}
+
+void DataFoldersTest::findsTheUsersSettingsFolder()
+{
+    QFETCH(QString, configHome);
+    QFETCH(QString, folder);
+    QCOMPARE(userSettingsFolder(configHome, "/home/u"), folder);
 }
 
 QTEST_GUILESS_MAIN(DataFoldersTest)

@@ -83,6 +83,54 @@ QString findDataFile(const QString &fileName, const QStringList &folders)
     return {};
 }
 
+QStringList namedLists(const QString &listsFile)
+{
+    QFile file(listsFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QDir folder = QFileInfo(listsFile).dir();
+    QStringList lists;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString path = line.trimmed();
+        if (!path.isEmpty())
+            lists.append(QDir::cleanPath(folder.filePath(path)));
+    }
+    return lists;
+}
+
+// A file reached by two paths, a link say, is the same list.
+static bool holdsList(const QStringList &paths, const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return std::any_of(paths.begin(), paths.end(), [&](const QString &listed) {
+        return listed == path
+               || (!canonical.isEmpty() && QFileInfo(listed).canonicalFilePath() == canonical);
+    });
+}
+
+QStringList listPaths(const QString &executablePath, const QStringList &genericDataFolders,
+                      const QStringList &namedLists)
+{
+    const QString name = QFileInfo(dataFilePath(executablePath)).fileName();
+    const QStringList folders = dataFileFolders(executablePath, genericDataFolders);
+    // The folder beside the executable, then the user's, then the system's, then the samples'.
+    const qsizetype dataFolderCount = 1 + genericDataFolders.size();
+    QStringList paths;
+    const auto add = [&paths](const QString &path) {
+        if (!path.isEmpty() && !holdsList(paths, path))
+            paths.append(path);
+    };
+    add(findDataFileIn(folders[0], name));
+    if (!genericDataFolders.isEmpty())
+        add(findDataFileIn(folders[1], name));
+    std::for_each(namedLists.begin(), namedLists.end(), add);
+    for (qsizetype folder = 2; folder < dataFolderCount; ++folder)
+        add(findDataFileIn(folders[folder], name));
+    if (paths.isEmpty())
+        add(findDataFile(name, folders.mid(dataFolderCount)));
+    return paths;
+}
+
 // Qt (seen with 6.4) reads a last-write time of exactly 0, 1 January 1970 00:00 UTC, as no time
 // at all.
 static QDateTime lastWrittenAt(const QString &path)

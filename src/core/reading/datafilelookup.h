@@ -24,6 +24,17 @@ QStringList dataFileFolders(const QString &executablePath, const QStringList &ge
 // name in each of the folders above, in their order.
 QStringList dataFilePaths(const QString &executablePath, const QStringList &genericDataFolders);
 
+// The lists named in the user's file of lists: one path a line, in the file's order, a path
+// relative to the file's folder; blank lines are skipped. None when there is no such file.
+QStringList namedLists(const QString &listsFile);
+
+// The lists an executable shows, one after another, in this order: the data file beside it, the
+// user's own (in the user's data folder), the lists the user names (see namedLists()), whether
+// they are there or not, then the administrator's (in each of the system's data folders); and,
+// only when there is none of those, the first sample found. Each list once.
+QStringList listPaths(const QString &executablePath, const QStringList &genericDataFolders,
+                      const QStringList &namedLists);
+
 // The regular file of the name in the folder, or a link to one: the exact name first, then the
 // first in byte order of the names that differ only in case (GLOSK.DAT for glosk.dat); empty when
 // the folder holds none. A folder, a pipe or a device of the name does not count.
