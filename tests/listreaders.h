@@ -13,34 +13,44 @@
 #include <memory>
 #include <mutex>
 
-// A list in memory, there, last written on 14 March 2000. Its first lines are up to
-// `firstLineCount` of them, all of them when it has fewer.
+// Lists in memory, there, last written on 14 March 2000: the first at /lists/glosk.dat, the next
+// at /lists/2/glosk.dat and so on. The first list's first lines are up to `firstLineCount` of
+// them, all of its rows when it has fewer and is the only list.
 class ListInMemory : public ListReader
 {
 public:
+    explicit ListInMemory(QList<QByteArray> texts, qsizetype firstLineCount = 256)
+        : m_texts(std::move(texts)), m_firstLineCount(firstLineCount)
+    { }
     explicit ListInMemory(QByteArray text, qsizetype firstLineCount = 256)
-        : m_text(std::move(text)), m_firstLineCount(firstLineCount)
+        : ListInMemory(QList<QByteArray>{std::move(text)}, firstLineCount)
     { }
 
     DataFileLookUp lookUp() override
     {
-        return {QStringLiteral("/lists/glosk.dat"),
-                {true, QDateTime(QDate(2000, 3, 14), QTime(12, 0))},
-                {QStringLiteral("/lists")}};
+        const DataFileEntry entry{true, QDateTime(QDate(2000, 3, 14), QTime(12, 0))};
+        DataFileLookUp found{
+                QStringLiteral("/lists/glosk.dat"), entry, {QStringLiteral("/lists")}, {}};
+        for (qsizetype list = 0; list < m_texts.size(); ++list)
+            found.lists.append(
+                    {list == 0 ? found.path : QStringLiteral("/lists/%1/glosk.dat").arg(list + 1),
+                     entry});
+        return found;
     }
     FirstLines firstLines() override
     {
-        LineList first(QByteArrayView(m_text), m_firstLineCount);
-        const bool areAll = first.count() < m_firstLineCount;
+        LineList first(QByteArrayView(m_texts.front()), m_firstLineCount);
+        const bool areAll = first.count() < m_firstLineCount && m_texts.size() == 1;
         return {std::move(first), areAll};
     }
-    CountedText wholeText(const StopFlag &) override
+    CountedText wholeText(qsizetype list, const StopFlag &) override
     {
-        return CountedText(ByteBlock(m_text.data(), size_t(m_text.size())));
+        const QByteArray &text = m_texts[list];
+        return CountedText(ByteBlock(text.data(), size_t(text.size())));
     }
 
 private:
-    QByteArray m_text;
+    QList<QByteArray> m_texts;
     qsizetype m_firstLineCount;
 };
 
@@ -104,10 +114,10 @@ public:
         waitForLetGo("first lines", nullptr);
         return m_list.firstLines();
     }
-    CountedText wholeText(const StopFlag &stop) override
+    CountedText wholeText(qsizetype list, const StopFlag &stop) override
     {
         waitForLetGo("all lines", &stop);
-        return m_list.wholeText(stop);
+        return m_list.wholeText(list, stop);
     }
 
 private:

@@ -10,20 +10,23 @@ const CellTable &CurrentList::cells()
 {
     DataFileReader reader(m_settings);
     const DataFileLookUp found = reader.lookUp();
-    const std::optional<ReadOnlyFile::Version> version = reader.version();
-    if (found.path == m_path && version && version == m_version)
+    QList<ListVersion> versions;
+    for (qsizetype list = 0; list < found.lists.size(); ++list)
+        versions.append({found.lists[list].path, reader.files()[size_t(list)].version()});
+    if (versions == m_versions)
         return m_cells;
-    m_path = found.path;
-    m_version = version;
+    m_versions = versions;
     m_cells = {};
-    if (!found.entry.present || !version)
-        return m_cells;
-    try {
-        m_cells = CellTable(LineList(reader.wholeText(NeverStop)));
-    } catch (const AppError &) {
-        // No rows until the file changes.
-    } catch (const std::bad_alloc &) {
-        // Nor for a list larger than the memory there is.
+    for (qsizetype list = 0; list < found.lists.size(); ++list) {
+        if (!found.lists[list].entry.present || !versions[list].version)
+            continue;
+        try {
+            m_cells = m_cells.followedBy(CellTable(LineList(reader.wholeText(list, NeverStop))));
+        } catch (const AppError &) {
+            // No rows from this list until its file changes.
+        } catch (const std::bad_alloc &) {
+            // Nor from one larger than the memory there is.
+        }
     }
     return m_cells;
 }

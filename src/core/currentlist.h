@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// The rows of a data file as the file is now: looked up and read when first asked for, and read
-// again whenever another file is found, or the file's version (its size and times) has changed.
-// A list that is missing, cannot be read or has more lines than the limit has no rows.
+// The rows of the lists as their files are now: looked up and read when first asked for, and read
+// again whenever other files are found, or a file's version (its size and times) has changed. A
+// list that is missing, cannot be read or has more lines than are left of the limit gives no rows.
 class CurrentList
 {
 public:
@@ -16,8 +16,16 @@ public:
     const CellTable &cells();
 
 private:
+    // A list's path and the version of its file when it was read.
+    struct ListVersion
+    {
+        QString path;
+        std::optional<ReadOnlyFile::Version> version;
+
+        bool operator==(const ListVersion &) const = default;
+    };
+
     DataFileReader::Settings m_settings;
-    QString m_path;
-    std::optional<ReadOnlyFile::Version> m_version;
+    QList<ListVersion> m_versions;
     CellTable m_cells;
 };

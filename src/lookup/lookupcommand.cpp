@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 class Lookup
 {
@@ -38,15 +40,16 @@ static LookupStatus usageError(const QString &message)
 static QString helpText()
 {
     return Lookup::tr("Usage: %1 [OPTION]... TEXT...\n"
-                      "Prints the acronyms of Glosk's list that begin with a TEXT, with their\n"
-                      "meanings, in the list's order: the letters a to z in either case, every\n"
+                      "Prints the acronyms of Glosk's lists that begin with a TEXT, with their\n"
+                      "meanings, in the lists' order: the letters a to z in either case, every\n"
                       "other character as it is. Rows without \";\" are left out.\n"
                       "\n"
                       "      --exact     print only the acronyms that are a whole TEXT\n"
                       "      --meaning   print the rows whose meaning holds each word of the\n"
                       "                  TEXTs at the start of one of its words, instead\n"
                       "  -q, --quiet     print nothing: the exit status tells what was found\n"
-                      "      --which     print where the list is and its date, or why there is\n"
+                      "      --with-list print each row's list before it\n"
+                      "      --which     print where each list is and its date, or why there is\n"
                       "                  none, and end\n"
                       "  -h, --help      show this help and end\n"
                       "      --version   show the version and end\n"
@@ -55,8 +58,11 @@ static QString helpText()
                       "characters are shown as ^X; to a pipe or a file, each row is ACRONYM, a\n"
                       "tab and MEANING. Each TEXT that found nothing while another found rows is\n"
                       "named on standard error.\n"
-                      "The list is the one Glosk shows when started from the menu.\n"
-                      "Exit status: 0 when a row was found, 1 when none was, 2 on an error.\n")
+                      "The lists are those Glosk shows when started from the menu: the one\n"
+                      "beside it, the user's own, those named a line each in the user's file of\n"
+                      "lists, and the system's.\n"
+                      "Exit status: 0 when a row was found, 1 when none was, 2 on an error; a\n"
+                      "list that cannot be read is named on standard error.\n")
             .arg(CommandName);
 }
 
@@ -75,21 +81,37 @@ static bool tellIfMissing(const DataFileLookUp &found)
     return true;
 }
 
+// Each list that is not there, or cannot be opened, on standard error; returns whether all can.
+static bool tellListsMissing(const DataFileReader &reader, const DataFileLookUp &found)
+{
+    bool allThere = true;
+    for (qsizetype list = 0; list < found.lists.size(); ++list) {
+        try {
+            if (!found.lists[list].entry.present)
+                throw AppError(missingListReport(found.lists[list]).error);
+            checkOpen(reader.files()[size_t(list)]);
+        } catch (const AppError &error) {
+            tellError(errorBoxText(error.message()));
+            allThere = false;
+        }
+    }
+    return allThere;
+}
+
 static LookupStatus tellWhich()
 {
     DataFileReader reader = programsReader();
     const DataFileLookUp found = reader.lookUp();
     if (tellIfMissing(found))
         return LookupFailed;
-    try {
-        checkOpen(reader.file());
-    } catch (const AppError &error) {
-        tellError(errorBoxText(error.message()));
-        return LookupFailed;
+    const bool allThere = tellListsMissing(reader, found);
+    QString text;
+    for (qsizetype list = 0; list < found.lists.size(); ++list) {
+        if (reader.files()[size_t(list)].state() == ReadOnlyFile::State::Open)
+            text += QDir::toNativeSeparators(found.lists[list].path) + u'\n'
+                    + dataFileReport(found.lists[list].entry.lastWritten) + u'\n';
     }
-    const QString text
-            = whereTheListIs(found) + u'\n' + dataFileReport(found.entry.lastWritten) + u'\n';
-    return writeText(StandardStream::Output, text) ? RowsPrinted : LookupFailed;
+    return writeText(StandardStream::Output, text) && allThere ? RowsPrinted : LookupFailed;
 }
 
 static RowsOutput::Kind outputKind(bool quiet)
@@ -107,29 +129,46 @@ static void tellTextsNotFound(const LookupQuery &query, const QList<bool> &texts
     }
 }
 
-// The rows of Glosk's list, as the program beside the command reads the list.
-static LookupStatus lookUp(const LookupQuery &query, bool quiet)
+// What a look-up prints, besides its query.
+struct LookupOptions
+{
+    bool quiet = false;
+    bool namesLists = false;
+};
+
+// The rows of Glosk's lists, as the program beside the command reads them. A list that is not
+// there or cannot be read is named on standard error, and the status says so unless a quiet
+// look-up found rows, as grep's -q does.
+static LookupStatus lookUp(const LookupQuery &query, const LookupOptions &options)
 {
     DataFileReader reader = programsReader();
-    if (tellIfMissing(reader.lookUp()))
+    const DataFileLookUp found = reader.lookUp();
+    if (tellIfMissing(found))
         return LookupFailed;
-    RowsOutput output(outputKind(quiet));
-    LookupResult result;
-    try {
-        const RowsSink sink{[&](const QList<FoundRow> &rows) { return output.write(rows); },
-                            [&] { return output.takeBack(); }};
-        result = lookUpRows(reader.file(), reader.lineLimit(), query, sink);
-    } catch (const AppError &error) {
-        tellError(errorBoxText(error.message()));
-        return LookupFailed;
+    for (const ListEntry &list : found.lists) {
+        if (!list.entry.present)
+            tellError(errorBoxText(missingListReport(list).error));
     }
+    RowsOutput output(outputKind(options.quiet), options.namesLists);
+    const RowsSink sink{[&](const QString &path) { output.startList(path); },
+                        [&](const QList<FoundRow> &rows) { return output.write(rows); },
+                        [&] { return output.takeBack(); }};
+    const LookupResult result = lookUpRows(reader.files(), reader.lineLimit(), query, sink);
+    for (const QString &error : result.errors)
+        tellError(errorBoxText(error));
     if (!result.written || !output.finish()) {
         tellError(Lookup::tr("cannot write the rows"));
         return LookupFailed;
     }
+    const bool listsFailed
+            = !result.errors.isEmpty()
+              || std::any_of(found.lists.begin(), found.lists.end(),
+                             [](const ListEntry &list) { return !list.entry.present; });
+    if (listsFailed && !(options.quiet && output.foundAny()))
+        return LookupFailed;
     if (!output.foundAny())
         return NoRows;
-    if (!quiet && !query.byMeaning)
+    if (!options.quiet && !query.byMeaning)
         tellTextsNotFound(query, result.textsFound);
     return RowsPrinted;
 }
@@ -141,9 +180,10 @@ LookupStatus runLookup(const QStringList &arguments)
     const QCommandLineOption meaning(QStringLiteral("meaning"));
     const QCommandLineOption quiet(QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
     const QCommandLineOption which(QStringLiteral("which"));
+    const QCommandLineOption withList(QStringLiteral("with-list"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({exact, meaning, quiet, which, help, version});
+    parser.addOptions({exact, meaning, quiet, withList, which, help, version});
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
     if (parser.isSet(help))
@@ -156,5 +196,5 @@ LookupStatus runLookup(const QStringList &arguments)
     if (parser.positionalArguments().isEmpty())
         return usageError(Lookup::tr("no TEXT to look up"));
     return lookUp({parser.positionalArguments(), parser.isSet(exact), parser.isSet(meaning)},
-                  parser.isSet(quiet));
+                  {parser.isSet(quiet), parser.isSet(withList)});
 }

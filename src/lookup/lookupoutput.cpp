@@ -3,6 +3,8 @@
 #include "lookup/terminaltext.h"
 #include "system/consoleoutput.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <utility>
 
@@ -12,12 +14,21 @@ static constexpr qsizetype MostAcronymColumns = 24;
 static constexpr qsizetype HeldRows = 1000;
 static const QString ColumnGap = QStringLiteral("  ");
 
+void RowsOutput::startList(const QString &path)
+{
+    m_list = QDir::toNativeSeparators(path);
+    m_listHeldFrom = m_held.size();
+    m_writtenInList = false;
+    m_foundBeforeList = m_foundAny;
+}
+
 bool RowsOutput::write(const QList<FoundRow> &rows)
 {
     m_foundAny = m_foundAny || !rows.isEmpty();
     if (m_kind == Kind::Quiet)
         return true;
-    m_held += rows;
+    for (const FoundRow &row : rows)
+        m_held.append({row, m_list});
     return m_held.size() < HeldRows || writeHeld();
 }
 
@@ -28,32 +39,45 @@ bool RowsOutput::finish()
 
 bool RowsOutput::takeBack()
 {
-    m_held.clear();
-    m_foundAny = false;
-    return !m_written;
+    m_held.resize(std::min(m_held.size(), m_listHeldFrom));
+    m_foundAny = m_foundBeforeList;
+    return !m_writtenInList;
 }
 
 bool RowsOutput::writeHeld()
 {
     if (m_kind == Kind::Terminal && !m_written) {
-        for (const FoundRow &row : m_held)
-            m_acronymColumns = std::max(m_acronymColumns, columnsOf(visibleText(row.acronym)));
+        for (const HeldRow &held : m_held) {
+            m_acronymColumns = std::max(m_acronymColumns, columnsOf(visibleText(held.row.acronym)));
+            m_listColumns = std::max(m_listColumns, columnsOf(visibleText(held.list)));
+        }
         m_acronymColumns = std::min(m_acronymColumns, MostAcronymColumns);
     }
     if (m_held.isEmpty())
         return true;
     QString text;
-    for (const FoundRow &row : std::exchange(m_held, {}))
-        text += textOf(row);
+    for (const HeldRow &held : std::exchange(m_held, {}))
+        text += textOf(held);
+    m_listHeldFrom = 0;
     m_written = true;
+    m_writtenInList = true;
     return writeText(StandardStream::Output, text);
 }
 
-QString RowsOutput::textOf(const FoundRow &row) const
+// The text padded to the columns, with the gap after it.
+static QString column(const QString &text, qsizetype columns)
 {
-    if (m_kind != Kind::Terminal)
-        return row.acronym + u'\t' + row.meaning + u'\n';
-    const QString acronym = visibleText(row.acronym);
-    const qsizetype padding = std::max<qsizetype>(m_acronymColumns - columnsOf(acronym), 0);
-    return acronym + QString(padding, u' ') + ColumnGap + visibleText(row.meaning) + u'\n';
+    return text + QString(std::max<qsizetype>(columns - columnsOf(text), 0), u' ') + ColumnGap;
+}
+
+QString RowsOutput::textOf(const HeldRow &held) const
+{
+    const FoundRow &row = held.row;
+    if (m_kind != Kind::Terminal) {
+        const QString list = m_namesLists ? held.list + u'\t' : QString();
+        return list + row.acronym + u'\t' + row.meaning + u'\n';
+    }
+    const QString list = m_namesLists ? column(visibleText(held.list), m_listColumns) : QString();
+    return list + column(visibleText(row.acronym), m_acronymColumns) + visibleText(row.meaning)
+           + u'\n';
 }

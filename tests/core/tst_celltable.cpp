@@ -1,3 +1,4 @@
+#include "core/acronymsearch.h"
 #include "core/celltable.h"
 
 #include <QTest>
@@ -15,6 +16,9 @@ private slots:
     void cutsTheMeaningAt255Characters();
     void keepsEveryLineInOrder();
     void keepsAByteOrderMarkInsideTheText();
+    void readsListsOneAfterAnother_data();
+    void readsListsOneAfterAnother();
+    void continuesTheRowsItFollows();
 };
 
 void CellTableTest::readsALineIntoCells_data()
@@ -96,6 +100,59 @@ void CellTableTest::keepsAByteOrderMarkInsideTheText()
                                    "\xEF\xBB\xBF\xC3\x89;2\r\n"));
     QCOMPARE(table.acronym(0), u"A"_s);
     QCOMPARE(table.acronym(1), u"\uFEFFÉ"_s);
+}
+
+static CellTable tableOf(const QByteArray &text)
+{
+    return CellTable(LineList(QByteArrayView(text)));
+}
+
+// Lists of their own encodings and line ends, read as one: the rows in order, and a search for
+// "NA" finding each list's row from where it starts.
+void CellTableTest::readsListsOneAfterAnother_data()
+{
+    QTest::addColumn<QList<QByteArray>>("lists");
+    QTest::addColumn<QStringList>("rows");
+
+    QTest::newRow("UTF-8 then UTF-8")
+            << QList<QByteArray>{"NAT;eins\r\nX\r\n", "NASA;caf\xc3\xa9\n"}
+            << QStringList{"NAT eins", "ERROR Undefined Acronym", "NASA caf\u00e9"};
+    QTest::newRow("UTF-8 then Windows-1252")
+            << QList<QByteArray>{"NAT;caf\xc3\xa9\n", "NASA;caf\xe9\r"}
+            << QStringList{"NAT caf\u00e9", "NASA caf\u00e9"};
+    QTest::newRow("Windows-1252 then UTF-8")
+            << QList<QByteArray>{"NAT;\xc9t\xe9", "NASA;\xc3\x89t\xc3\xa9"}
+            << QStringList{"NAT \u00c9t\u00e9", "NASA \u00c9t\u00e9"};
+    QTest::newRow("Windows-1252 twice") << QList<QByteArray>{"NAT;\xe9", "NASA;\xe9"}
+                                        << QStringList{"NAT \u00e9", "NASA \u00e9"};
+    QTest::newRow("an empty list between") << QList<QByteArray>{"NAT;\xe9", "", "NASA;\xc3\xa9"}
+                                           << QStringList{"NAT \u00e9", "NASA \u00e9"};
+}
+
+void CellTableTest::readsListsOneAfterAnother()
+{
+    QFETCH(QList<QByteArray>, lists);
+    QFETCH(QStringList, rows);
+    CellTable table;
+    for (const QByteArray &list : lists)
+        table = table.followedBy(tableOf(list));
+    QStringList read;
+    for (qsizetype row = 0; row < table.count(); ++row)
+        read.append(table.acronym(row) + u' ' + table.meaning(row));
+    QCOMPARE(read, rows);
+    const AcronymSearch search(table, u"na"_s);
+    QCOMPARE(search.findRow(1, table.count()), rows.size() - 1);
+    QCOMPARE(search.findRow(0, 1), 0);
+}
+
+void CellTableTest::continuesTheRowsItFollows()
+{
+    const CellTable first = tableOf("NAT;eins\n");
+    const CellTable both = first.followedBy(tableOf("NASA;zwei\n"));
+    QVERIFY(both.continues(first));
+    QVERIFY(both.continues(CellTable()));
+    QVERIFY(!first.continues(both));
+    QVERIFY(!both.continues(tableOf("NAT;eins\n")));
 }
 
 QTEST_GUILESS_MAIN(CellTableTest)

@@ -56,7 +56,8 @@ static QStringList acronymsOf(const CellTable &cells)
 }
 
 // A new version of the list in the user's data folder, the same size but written later, is read
-// again; so is a list beside the executable, which comes first, and the user's once that has gone.
+// again; so is a list beside the executable, whose rows come first, and the user's alone once that
+// has gone.
 void CurrentListTest::followsItsFile()
 {
     const QDateTime morning(QDate(2020, 1, 1), QTime(9, 0));
@@ -68,7 +69,7 @@ void CurrentListTest::followsItsFile()
     write("data/glosk/glosk.dat", "B;2\n", morning.addSecs(60));
     QCOMPARE(acronymsOf(current.cells()), QStringList{"B"});
     write("glosk.dat", "C;3\n", morning);
-    QCOMPARE(acronymsOf(current.cells()), QStringList{"C"});
+    QCOMPARE(acronymsOf(current.cells()), (QStringList{"C", "B"}));
     QVERIFY(QFile::remove(m_folder->filePath("glosk.dat")));
     QCOMPARE(acronymsOf(current.cells()), QStringList{"B"});
 }

@@ -269,7 +269,7 @@ void DataFileTest::readsInSteps()
     QCOMPARE(linesOf(first.lines), (QList<QByteArray>{"A;1", "B;2"}));
     QVERIFY(!first.areAll);
     const std::atomic<bool> goOn = false;
-    QCOMPARE(linesOf(LineList(reader.wholeText(goOn))), (QList<QByteArray>{"A;1", "B;2", "C;3"}));
+    QCOMPARE(linesOf(LineList(reader.wholeText(0, goOn))), (QList<QByteArray>{"A;1", "B;2", "C;3"}));
 }
 
 // Lists whose first lines are all their lines; the file is not read again for them.
@@ -311,11 +311,11 @@ void DataFileTest::reportsMoreLinesThanTheLimit()
     writeFile("glosk.dat", "1;\n2;\n3;\n4;\n5;\n");
     DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
     reader.lookUp();
-    QCOMPARE(reader.wholeText(NeverStop).lineCount(), 5);
+    QCOMPARE(reader.wholeText(0, NeverStop).lineCount(), 5);
     writeFile("glosk.dat", "1;\n2;\n3;\n4;\n5;\n6;\n");
     reader.lookUp();
     try {
-        reader.wholeText(NeverStop);
+        reader.wholeText(0, NeverStop);
         QFAIL("no error");
     } catch (const AppError &error) {
         QCOMPARE(error.message(),
@@ -330,7 +330,7 @@ void DataFileTest::stopsWhenNoLongerWanted()
     DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
     reader.lookUp();
     const StopFlag stop = true;
-    QCOMPARE(reader.wholeText(stop).lineCount(), 0);
+    QCOMPARE(reader.wholeText(0, stop).lineCount(), 0);
 }
 
 // The reading looks at the stop before each chunk: once it is set, it reads nothing more and gives

@@ -96,7 +96,7 @@ Found FrontEndRowsTest::windowsRows(const LookupQuery &query, qsizetype lineLimi
     DataFileReader reader(settings(lineLimit));
     reader.lookUp();
     try {
-        const CellTable cells{LineList(reader.wholeText(NeverStop))};
+        const CellTable cells{LineList(reader.wholeText(0, NeverStop))};
         if (query.byMeaning)
             return {rowsOf(cells, MeaningSearch(wordsOf(query.texts), cells.encoding())
                                           .findRows(cells, cells.count())),
@@ -112,7 +112,8 @@ Found FrontEndRowsTest::terminalsRows(const LookupQuery &query, qsizetype lineLi
     DataFileReader reader(settings(lineLimit));
     reader.lookUp();
     Found found;
-    const RowsSink sink{[&](const QList<FoundRow> &rows) {
+    const RowsSink sink{[](const QString &) {},
+                        [&](const QList<FoundRow> &rows) {
                             found.rows += rows;
                             return true;
                         },
@@ -120,11 +121,9 @@ Found FrontEndRowsTest::terminalsRows(const LookupQuery &query, qsizetype lineLi
                             found.rows.clear();
                             return true;
                         }};
-    try {
-        lookUpRows(reader.file(), lineLimit, query, sink);
-    } catch (const AppError &error) {
-        return {{}, error.message()};
-    }
+    const LookupResult result = lookUpRows(reader.files(), lineLimit, query, sink);
+    if (!result.errors.isEmpty())
+        return {{}, result.errors.front()};
     return found;
 }
 
@@ -140,7 +139,7 @@ void FrontEndRowsTest::compareFrontEnds(const LookupQuery &query, qsizetype line
     reader.lookUp();
     CellTable windows;
     try {
-        windows = CellTable(LineList(reader.wholeText(NeverStop)));
+        windows = CellTable(LineList(reader.wholeText(0, NeverStop)));
     } catch (const AppError &) { }
     for (const QString &text : query.texts) {
         QCOMPARE(acronymMatches(desktops.cells(), text, windows.count()),
@@ -250,7 +249,7 @@ TextEncoding FrontEndRowsTest::windowsEncoding() const
 {
     DataFileReader reader(settings(LineList::NoLimit));
     reader.lookUp();
-    return CellTable(LineList(reader.wholeText(NeverStop))).encoding();
+    return CellTable(LineList(reader.wholeText(0, NeverStop))).encoding();
 }
 
 // Random lines, with edges put where the reads cut the text: the bytes around a block's or a

@@ -71,8 +71,9 @@ mv "$HOME/.local/share/glosk/glosk.dat" "$out/user-list"
 expect_data_file_read "$program" "$(dirname "$program")/sample/glosk.dat"
 mv "$out/user-list" "$HOME/.local/share/glosk/glosk.dat"
 expect_data_file_read "$program" "$HOME/.local/share/glosk/glosk.dat"
-printf 'NASA;National Aeronautics and Space Administration\r\n' >"$(dirname "$program")/glosk.dat"
+printf 'NATO;North Atlantic Treaty Organization\r\n' >"$(dirname "$program")/glosk.dat"
 expect_data_file_read "$program" "$(dirname "$program")/glosk.dat"
-[ "$("$(dirname "$program")/glosk-lookup" nasa)" = "$(printf 'NASA\tNational Aeronautics and Space Administration')" ] ||
-    fail "the portable archive's glosk-lookup does not read the list its Glosk reads"
+expect_data_file_read "$program" "$HOME/.local/share/glosk/glosk.dat"
+[ "$("$(dirname "$program")/glosk-lookup" na)" = "$(printf 'NATO\tNorth Atlantic Treaty Organization\nNASA\tNational Aeronautics and Space Administration')" ] ||
+    fail "the portable archive's glosk-lookup does not read the lists its Glosk reads"
 echo "PASS: $(basename "$deb") and $(basename "$tarball")"

@@ -175,3 +175,32 @@ QString whereTheListIs(const DataFileLookUp &found)
         lines.append(QDir::toNativeSeparators(folder));
     return lines.join(u'\n');
 }
+
+ListReport missingListReport(const ListEntry &list)
+{
+    return {list.path,
+            {},
+            0,
+            DataFile::tr("File %1 is missing").arg(QDir::toNativeSeparators(list.path))};
+}
+
+bool anyListMissing(const QList<ListReport> &lists)
+{
+    return std::any_of(lists.begin(), lists.end(),
+                       [](const ListReport &list) { return !list.error.isEmpty(); });
+}
+
+QString listsReport(const QList<ListReport> &lists, const QLocale &locale)
+{
+    QStringList lines;
+    for (const ListReport &list : lists) {
+        if (!list.error.isEmpty()) {
+            lines.append(list.error);
+            continue;
+        }
+        lines.append(DataFile::tr("%1: %2 rows, %3")
+                             .arg(QDir::toNativeSeparators(list.path), locale.toString(list.rows),
+                                  dataFileReport(list.lastWritten, locale)));
+    }
+    return lines.join(u'\n');
+}

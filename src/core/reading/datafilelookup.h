@@ -54,18 +54,47 @@ struct DataFileEntry
 
 DataFileEntry entryOf(const ReadOnlyFile &file);
 
-// Where the data file is and whether it is there, with the time it was last written, and the
-// folders it was looked for in, in order.
+// A list of the look-up, whether it is there, and when it was last written.
+struct ListEntry
+{
+    QString path;
+    DataFileEntry entry;
+};
+
+// Where the data file is and whether it is there, with the time it was last written: the first of
+// the lists that is there, or the one beside the executable when none is; the folders it was
+// looked for in, in order; and every list, in the order they show (see listPaths()).
 struct DataFileLookUp
 {
     QString path;
     DataFileEntry entry;
     QStringList folders;
+    QList<ListEntry> lists;
 };
 
 // The list's path, or the folders looked in for one when there is none, a line each, with the
 // system's delimiters.
 QString whereTheListIs(const DataFileLookUp &found);
+
+// What the read of a list of the look-up came to: the rows it gave, or why it gave none (it is
+// missing, or the error of its read).
+struct ListReport
+{
+    QString path;
+    QDateTime lastWritten;
+    qsizetype rows = 0;
+    QString error;
+};
+
+// The report of a list that is not there.
+ListReport missingListReport(const ListEntry &list);
+
+// Whether a list of the reports gave no rows for an error, or is missing.
+bool anyListMissing(const QList<ListReport> &lists);
+
+// Each list on a line of its own, in order: its path, then its rows and date, or why it is
+// missing.
+QString listsReport(const QList<ListReport> &lists, const QLocale &locale = QLocale::system());
 
 // "Datafile: " and the date the file was last written, in the locale's short date format.
 QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale = QLocale::system());

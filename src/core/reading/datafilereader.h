@@ -3,10 +3,12 @@
 #include "core/reading/listreader.h"
 #include "system/readonlyfile.h"
 
-// The data file of an executable: found beside it, or else in the user's or the system's data
-// folders (see dataFileFolders()), and opened once; both steps of lines read what was opened, so a
-// file that is no regular file once opened is missing. A file of more than `lineLimit` lines
-// cannot be read.
+#include <vector>
+
+// The lists of an executable (see listPaths()): the one beside it, the user's own, those the
+// user's file of lists names, the system's, or else the sample; each opened once, and both steps
+// of lines read what was opened, so a file that is no regular file once opened is missing. The
+// lists together may have at most `lineLimit` lines.
 class DataFileReader : public ListReader
 {
 public:
@@ -14,29 +16,32 @@ public:
     {
         QString executablePath;
         QStringList genericDataFolders;
+        // The user's file of further lists (see namedLists()).
+        QString listsFile;
         qsizetype lineLimit = LineList::NoLimit;
         qsizetype firstLineCount = 256;
     };
 
-    // How the program reads the data file of its executable: found beside it, or else in the
-    // data folders of the user's and the system's, and at most as many lines as the grid holds.
+    // How the program reads the lists of its executable: found beside it, in the data folders of
+    // the user's and the system's, and named in the user's settings, and at most as many lines
+    // as the grid holds.
     static Settings forProgram(const QString &executablePath);
 
     explicit DataFileReader(Settings settings);
 
     DataFileLookUp lookUp() override;
     FirstLines firstLines() override;
-    CountedText wholeText(const StopFlag &stop) override;
+    CountedText wholeText(qsizetype list, const StopFlag &stop) override;
 
-    // The file the look-up opened, for a front end that reads its lines as it wants them (see
-    // readPickedLines()).
-    const ReadOnlyFile &file() const { return m_file; }
+    // The files the look-up opened, one for each of its lists, for a front end that reads their
+    // lines as it wants them (see readPickedLines()).
+    const std::vector<ReadOnlyFile> &files() const { return m_files; }
     qsizetype lineLimit() const { return m_settings.lineLimit; }
 
-    // The version of the file the look-up opened; nothing when it opened none.
-    std::optional<ReadOnlyFile::Version> version() const;
-
 private:
+    const ReadOnlyFile *firstList() const;
+
     Settings m_settings;
-    ReadOnlyFile m_file;
+    std::vector<ReadOnlyFile> m_files;
+    qsizetype m_linesRead = 0;
 };

@@ -88,11 +88,7 @@ void ListLoading::read(Shared &shared)
         });
         if (areAll || !shared.waitForTheWindow())
             return;
-        CountedText text = reader.wholeText(shared.stop);
-        const qsizetype lineCount = text.lineCount();
-        shared.hand([lineCount](ListLoading &loading) { emit loading.linesCounted(lineCount); });
-        const CellTable allRows(LineList(std::move(text), LineList::NoLimit, shared.stop));
-        shared.hand([allRows](ListLoading &loading) { emit loading.allRowsRead(allRows); });
+        readLists(shared, found);
     } catch (const std::bad_alloc &) {
         shared.hand([message = notEnoughMemory(path).message()](ListLoading &loading) {
             emit loading.failed(message);
@@ -102,6 +98,62 @@ void ListLoading::read(Shared &shared)
             emit loading.failed(message);
         });
     }
+}
+
+// The error that kept a list out: where the memory ran out, that there was not enough for it.
+static std::exception_ptr listError(const std::exception_ptr &error, const QString &path)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc &) {
+        return std::make_exception_ptr(notEnoughMemory(path));
+    } catch (...) {
+        return error;
+    }
+}
+
+// Each list that is there in turn, its rows after those of the lists before it. One that cannot
+// be read is reported, and the others read; when none can be, that is the loading's failure.
+void ListLoading::readLists(Shared &shared, const DataFileLookUp &found)
+{
+    CellTable rows;
+    QList<ListReport> reports;
+    std::exception_ptr firstError;
+    bool anyRead = false;
+    for (qsizetype list = 0; list < found.lists.size(); ++list) {
+        const ListEntry &entry = found.lists[list];
+        if (!entry.entry.present) {
+            reports.append(missingListReport(entry));
+            continue;
+        }
+        ListReport report{entry.path, entry.entry.lastWritten, 0, {}};
+        try {
+            const qsizetype rowsBefore = rows.count();
+            rows = rows.followedBy(readList(shared, list, rowsBefore));
+            if (shared.stop)
+                return;
+            report.rows = rows.count() - rowsBefore;
+            anyRead = true;
+            shared.hand([rows](ListLoading &loading) { emit loading.allRowsRead(rows); });
+        } catch (...) {
+            const std::exception_ptr error = listError(std::current_exception(), entry.path);
+            firstError = firstError ? firstError : error;
+            report.error = messageOf(error);
+        }
+        reports.append(report);
+    }
+    if (!anyRead && firstError)
+        std::rethrow_exception(firstError);
+    shared.hand([reports](ListLoading &loading) { emit loading.listsRead(reports); });
+}
+
+// The rows of one list, the count of the lines of the lists so far told first.
+CellTable ListLoading::readList(Shared &shared, qsizetype list, qsizetype rowsBefore)
+{
+    CountedText text = shared.reader->wholeText(list, shared.stop);
+    const qsizetype lineCount = rowsBefore + text.lineCount();
+    shared.hand([lineCount](ListLoading &loading) { emit loading.linesCounted(lineCount); });
+    return CellTable(LineList(std::move(text), LineList::NoLimit, shared.stop));
 }
 
 void ListLoading::take(const Tell &tell)

@@ -13,16 +13,19 @@
 //
 // 1. The GUI thread makes the loading right after the application object. The loading starts one
 //    reading thread and returns, and the GUI thread makes the window meanwhile.
-// 2. The reading thread looks the list up and reads its first rows, from the file's first 64 KiB.
-//    A longer list it reads whole once the window is first exposed (windowShown()): the file read
-//    into fresh memory and its lines counted as it is read, then the lines noted, each of the two
-//    in parts at once, one a core that the program may use (see runInParallel(), whose threads
-//    end with each part). The reading threads run below the windows' priority.
+// 2. The reading thread looks the lists up and reads the first list's first rows, from its file's
+//    first 64 KiB. Longer lists, or several, it reads whole once the window is first exposed
+//    (windowShown()), one list after another: the file read into fresh memory and its lines
+//    counted as it is read, then the lines noted, each of the two in parts at once, one a core
+//    that the program may use (see runInParallel(), whose threads end with each part). The
+//    reading threads run below the windows' priority.
 // 3. Each result goes to the GUI thread once, as soon as it is there, and the loading tells it
-//    there: lookedUp(), firstRowsRead(), linesCounted(), allRowsRead(), or failed() with the error
-//    that ended the read. The look-up and the first rows, read while the window is made, are told
-//    right after the window's first paint, and so is an error then, so that nothing of the list
-//    holds that paint up. Nothing goes back to the reading thread.
+//    there: lookedUp(), firstRowsRead(), then for each list linesCounted() and allRowsRead() with
+//    the rows of the lists so far, and listsRead() once each list is read or has failed; or
+//    failed() with the error that ended the read, or that kept every list out. The look-up and the
+//    first rows, read while the window is made, are told right after the window's first paint, and
+//    so is an error then, so that nothing of the list holds that paint up. Nothing goes back to the
+//    reading thread.
 // 4. A stop (stop(), or the loading's end) sets the one flag that every step of the read looks at:
 //    the read gives up soon, and nothing more is told. Nothing ever waits for the reading thread:
 //    a read that the system holds up (a network share, a disk waking up) ends with the process.
@@ -47,9 +50,14 @@ signals:
     // The list's first rows, and whether they are all its rows; when they are not, the count of
     // its lines follows, and then all of its rows.
     void firstRowsRead(const CellTable &rows, bool areAll);
-    // So that the window can make room for the rows while they are noted.
+    // So that the window can make room for the rows while they are noted: those of the lists so
+    // far.
     void linesCounted(qsizetype count);
+    // The rows of the lists read so far, each time a list has been read: those before them first.
     void allRowsRead(const CellTable &rows);
+    // What came of each list, in order, once the others can be read: a list that cannot be read
+    // gives no rows and says why.
+    void listsRead(const QList<ListReport> &lists);
     // The list cannot be read, for the reason the message gives; nothing more is told.
     void failed(const QString &message);
 
@@ -58,6 +66,8 @@ private:
     using Tell = std::function<void(ListLoading &)>;
 
     static void read(Shared &shared);
+    static void readLists(Shared &shared, const DataFileLookUp &found);
+    static CellTable readList(Shared &shared, qsizetype list, qsizetype rowsBefore);
     void take(const Tell &tell);
     void tellWhatWasRead();
 

@@ -11,17 +11,21 @@ struct FirstLines
     bool areAll = false;
 };
 
-// A list of acronyms, read in three steps taken in turn: where the list is, its first lines, then
-// all of its text, its lines counted. A step that cannot read the list raises AppError.
+// The lists of acronyms that show one after another, read in three steps taken in turn: where the
+// lists are, the first list's first lines, then all of the text of each list, its lines counted.
+// A step that cannot read a list raises AppError.
 class ListReader
 {
 public:
     virtual ~ListReader() = default;
 
-    // Where the list is, or where it was looked for when there is none.
+    // Where the lists are, or where they were looked for when there is none.
     virtual DataFileLookUp lookUp() = 0;
-    // Quickly read; for a missing list, the lines that say so.
+    // Of the first list that is there, quickly read; when none is, the lines that say so. All the
+    // rows only when there is no other list.
     virtual FirstLines firstLines() = 0;
-    // Once the stop is set, gives up soon and gives back anything: it is not used.
-    virtual CountedText wholeText(const StopFlag &stop) = 0;
+    // The list that is there at `list` of the look-up's lists. Raises AppError too when the lines
+    // of the lists read so far and this one's are more than the limit. Once the stop is set,
+    // gives up soon and gives back anything: it is not used.
+    virtual CountedText wholeText(qsizetype list, const StopFlag &stop) = 0;
 };

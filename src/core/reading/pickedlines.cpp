@@ -287,19 +287,28 @@ bool picksEarly(const ReadOnlyFile &file, qsizetype size, qsizetype lineLimit,
            && taking.filterFor(TextEncoding::Utf8) == taking.filterFor(TextEncoding::Windows1252);
 }
 
-void readWhole(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &taking)
+qsizetype readWhole(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &taking)
 {
     CountedText text = readDataFile(file, NeverStop);
-    if (text.lineCount() > lineLimit)
+    const qsizetype lineCount = text.lineCount();
+    if (lineCount > lineLimit)
         throw tooManyLines(file, lineLimit);
     taking.take(0, CellTable(LineList(std::move(text))));
     taking.give(0);
+    return lineCount;
 }
 
+// What one version's read came to: whether the file was of one version throughout, or the taking
+// stopped; and the list's line count, when the read counted them.
+struct VersionRead
+{
+    bool done = false;
+    std::optional<qsizetype> lineCount;
+};
+
 // One version of the file read: its parts that could be handed over before its text was laid
-// out are, and then the rest once the text is. Returns whether the file was of one version
-// throughout, or the taking stopped.
-bool pickOneVersion(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &taking)
+// out are, and then the rest once the text is.
+VersionRead pickOneVersion(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &taking)
 {
     const ReadOnlyFile::Version version = versionOf(file);
     qsizetype given = 0;
@@ -307,9 +316,9 @@ bool pickOneVersion(const ReadOnlyFile &file, qsizetype lineLimit, const LineTak
         const std::optional<qsizetype> early
                 = pickEarlyLines(file, version.size, taking.filterFor(TextEncoding::Utf8), taking);
         if (!early)
-            return true;
+            return {true, std::nullopt};
         if (*early == version.size)
-            return versionOf(file) == version;
+            return {versionOf(file) == version, std::nullopt};
         given = *early;
     }
     ReadSteps steps;
@@ -318,15 +327,16 @@ bool pickOneVersion(const ReadOnlyFile &file, qsizetype lineLimit, const LineTak
     const std::optional<CountedFile> counted = countDataFile(file, steps);
     if (!counted) {
         if (given > 0)
-            return false;
-        readWhole(file, lineLimit, taking);
-        return true;
+            return {false, std::nullopt};
+        return {true, readWhole(file, lineLimit, taking)};
     }
+    const qsizetype lineCount = counted->layout.lineCount;
     if (counted->version != version)
-        return false;
-    if (counted->layout.lineCount > lineLimit)
+        return {false, std::nullopt};
+    if (lineCount > lineLimit)
         throw tooManyLines(file, lineLimit);
-    return !pickLines(file, counted->layout, taking, given) || versionOf(file) == version;
+    return {!pickLines(file, counted->layout, taking, given) || versionOf(file) == version,
+            lineCount};
 }
 
 } // namespace
@@ -336,13 +346,15 @@ int pickingSlots()
     return parallelParts();
 }
 
-void readPickedLines(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &taking)
+std::optional<qsizetype> readPickedLines(const ReadOnlyFile &file, qsizetype lineLimit,
+                                         const LineTaking &taking)
 {
     try {
         checkOpen(file);
         for (int attempt = 0; attempt < ReadAttempts; ++attempt) {
-            if (pickOneVersion(file, lineLimit, taking))
-                return;
+            const VersionRead read = pickOneVersion(file, lineLimit, taking);
+            if (read.done)
+                return read.lineCount;
             if (!taking.takeBack())
                 break;
         }

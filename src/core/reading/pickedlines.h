@@ -4,6 +4,7 @@
 #include "system/readonlyfile.h"
 
 #include <functional>
+#include <optional>
 
 // Which lines of a list a front end may want: those whose first byte is one of `firstCapitals`,
 // and those that hold `heldKey` anywhere, the letters a to z of the line taken as capitals (see
@@ -35,7 +36,9 @@ int pickingSlots();
 // Reads the lines of the file as readDataFile() and LineList read them, and hands over those the
 // filter picks (see LineTaking), each part's as a table of cells in the list's encoding (UTF-8 for
 // lines of ASCII, which read alike in either, when they are picked before it is known). Raises
-// AppError as readDataFile() does, and for a list of more than `lineLimit` lines.
+// AppError as readDataFile() does, and for a list of more than `lineLimit` lines. Returns the
+// list's line count when the text was laid out, which counts them; nothing when it was picked in
+// one pass, which does not (a list has no more lines than bytes).
 //
 // Nothing of the list is kept but a few parts of a megabyte and their picked lines, read a few
 // parts at once. Where the lines picked cannot read otherwise once the whole text is laid out
@@ -43,4 +46,5 @@ int pickingSlots();
 // it is read, in one pass; from the first part whose lines could, the text is laid out
 // (countDataFile()) and the rest of it read again to pick them. A UTF-16 list is read whole, and
 // handed over as one part.
-void readPickedLines(const ReadOnlyFile &file, qsizetype lineLimit, const LineTaking &taking);
+std::optional<qsizetype> readPickedLines(const ReadOnlyFile &file, qsizetype lineLimit,
+                                         const LineTaking &taking);
