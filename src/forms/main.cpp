@@ -41,6 +41,7 @@ void TFormMain::FormCreate(ListLoading &loading)
 {
     AcronymLookup *lookup = ui->Lookup;
     connect(&loading, &ListLoading::lookedUp, this, &TFormMain::LoadDataFile);
+    connect(&loading, &ListLoading::listsRead, this, &TFormMain::reportLists);
     connect(&loading, &ListLoading::firstRowsRead, lookup, &AcronymLookup::FillGrid);
     connect(&loading, &ListLoading::linesCounted, lookup, &AcronymLookup::expectRows);
     connect(&loading, &ListLoading::allRowsRead, lookup,
@@ -83,9 +84,18 @@ void TFormMain::answerTheDesktop(DesktopApplication &desktop)
 
 void TFormMain::LoadDataFile(const DataFileLookUp &found)
 {
-    ui->StatusBar1->setPanelText(1, found.entry.present ? dataFileReport(found.entry.lastWritten)
+    m_firstListWritten = found.entry.lastWritten;
+    ui->StatusBar1->setPanelText(1, found.entry.present ? listsPanelReport(found.entry.lastWritten,
+                                                                           anyListMissing(found))
                                                         : tr("GLOSK.DAT is missing"));
     ui->StatusBar1->setPanelDetail(1, whereTheListIs(found));
+}
+
+// Once the lists are read, the panel's detail tells each list's rows and date, or why it has none.
+void TFormMain::reportLists(const QList<ListReport> &lists)
+{
+    ui->StatusBar1->setPanelText(1, listsPanelReport(m_firstListWritten, anyListMissing(lists)));
+    ui->StatusBar1->setPanelDetail(1, listsReport(lists));
 }
 
 // Ctrl+Q closes the program, where the platform has this key; F1 shows the help.

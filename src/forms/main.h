@@ -15,7 +15,7 @@ class TFormMain;
 }
 
 // The main window: a search box above the grid of the list's acronyms (AcronymLookup), two tool
-// buttons that show the information and help dialog, and a status bar that reports on the list.
+// buttons that show the information and help dialog, and a status bar that reports on the lists.
 class TFormMain : public QMainWindow
 {
     Q_OBJECT
@@ -35,6 +35,7 @@ protected:
 private:
     void FormCreate(ListLoading &loading);
     void LoadDataFile(const DataFileLookUp &found);
+    void reportLists(const QList<ListReport> &lists);
     void addKeyShortcuts();
     TFormAbout &formAbout();
     void btnInfoClick();
@@ -42,4 +43,6 @@ private:
 
     std::unique_ptr<Ui::TFormMain> ui;
     TFormAbout *m_formAbout = nullptr;
+    // When the first list was last written, which the status panel tells.
+    QDateTime m_firstListWritten;
 };

@@ -167,8 +167,13 @@ QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale)
 
 QString whereTheListIs(const DataFileLookUp &found)
 {
-    if (found.entry.present)
-        return QDir::toNativeSeparators(found.path);
+    if (found.entry.present) {
+        QStringList lines;
+        for (const ListEntry &list : found.lists)
+            lines.append(list.entry.present ? QDir::toNativeSeparators(list.path)
+                                            : missingListReport(list).error);
+        return lines.join(u'\n');
+    }
     QStringList lines{
             DataFile::tr("No %1 in these folders:").arg(QFileInfo(found.path).fileName())};
     for (const QString &folder : found.folders)
@@ -203,4 +208,16 @@ QString listsReport(const QList<ListReport> &lists, const QLocale &locale)
                                   dataFileReport(list.lastWritten, locale)));
     }
     return lines.join(u'\n');
+}
+
+bool anyListMissing(const DataFileLookUp &found)
+{
+    return std::any_of(found.lists.begin(), found.lists.end(),
+                       [](const ListEntry &list) { return !list.entry.present; });
+}
+
+QString listsPanelReport(const QDateTime &lastWritten, bool listMissing, const QLocale &locale)
+{
+    const QString report = dataFileReport(lastWritten, locale);
+    return listMissing ? DataFile::tr("%1, a list is missing").arg(report) : report;
 }

@@ -72,8 +72,8 @@ struct DataFileLookUp
     QList<ListEntry> lists;
 };
 
-// The list's path, or the folders looked in for one when there is none, a line each, with the
-// system's delimiters.
+// The lists' paths, a line each (or, for a list that is not there, that it is missing), or the
+// folders looked in for one when there is none, a line each; with the system's delimiters.
 QString whereTheListIs(const DataFileLookUp &found);
 
 // What the read of a list of the look-up came to: the rows it gave, or why it gave none (it is
@@ -89,8 +89,15 @@ struct ListReport
 // The report of a list that is not there.
 ListReport missingListReport(const ListEntry &list);
 
-// Whether a list of the reports gave no rows for an error, or is missing.
+// Whether a list of the reports gave no rows for an error, or is missing; and whether a list of
+// the look-up is not there.
 bool anyListMissing(const QList<ListReport> &lists);
+bool anyListMissing(const DataFileLookUp &found);
+
+// The status panel's report on the lists: the date the first list was last written (see
+// dataFileReport()), and that a list is missing when one is.
+QString listsPanelReport(const QDateTime &lastWritten, bool listMissing,
+                         const QLocale &locale = QLocale::system());
 
 // Each list on a line of its own, in order: its path, then its rows and date, or why it is
 // missing.
