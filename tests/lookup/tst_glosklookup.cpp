@@ -2,6 +2,7 @@
 // pipe and to a terminal, its exit status, and what it says when the list cannot be read.
 
 #include "core/gridlimits.h"
+#include "listplaces.h"
 #include "sanitizers.h"
 
 #include <QDir>
@@ -23,6 +24,31 @@ struct Outcome
     int status = -1;
 };
 
+static Outcome runProgram(const QString &program, const QStringList &arguments,
+                          const QStringList &environment)
+{
+    QProcess process;
+    process.setEnvironment(QProcess::systemEnvironment() + environment);
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return {process.readAllStandardOutput(), process.readAllStandardError(),
+            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+}
+
+// The command installed in the root's bin/, run with the root's places of lists (see ListPlaces).
+static Outcome runAmongPlaces(const QTemporaryDir &root, const QStringList &arguments,
+                              const QStringList &environment = {})
+{
+    const QString program = root.filePath(u"bin/glosk-lookup"_s);
+    if (!QFile::exists(program) && !QFile::copy(QStringLiteral(GLOSK_LOOKUP_PROGRAM), program))
+        return {};
+    return runProgram(program, arguments,
+                      QStringList{"XDG_DATA_HOME=" + root.filePath(u"home"_s),
+                                  "XDG_DATA_DIRS=" + root.filePath(u"sys"_s),
+                                  "XDG_CONFIG_HOME=" + ListPlaces::configFolder(root)}
+                              + environment);
+}
+
 class GloskLookupTest : public QObject
 {
     Q_OBJECT
@@ -37,6 +63,10 @@ private slots:
     void answersAsGnuToolsDo();
     void saysWhyTheListCannotBeRead();
     void tellsWhichListItReads();
+    void readsEachList_data();
+    void readsEachList();
+    void namesEachRowsList();
+    void tellsWhichListsItReads();
     void saysSoInTheUsersLanguage();
     void refusesAListOverTheLineLimit();
     void saysWhenThereIsNoMemoryForTheList();
@@ -78,14 +108,15 @@ void GloskLookupTest::writeList(const QByteArray &text)
     QCOMPARE(list.write(text), text.size());
 }
 
+// Run with no data folders and no settings of the user's, unless the environment names some, so
+// that only the list beside the command is read.
 Outcome GloskLookupTest::run(const QStringList &arguments, const QStringList &environment) const
 {
-    QProcess process;
-    process.setEnvironment(QProcess::systemEnvironment() + environment);
-    process.start(m_program, arguments);
-    process.waitForFinished(-1);
-    return {process.readAllStandardOutput(), process.readAllStandardError(),
-            process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1};
+    return runProgram(m_program, arguments,
+                      QStringList{"XDG_DATA_HOME=" + m_folder->filePath(u"no-data"_s),
+                                  "XDG_DATA_DIRS=" + m_folder->filePath(u"no-system-data"_s),
+                                  "XDG_CONFIG_HOME=" + m_folder->filePath(u"no-settings"_s)}
+                              + environment);
 }
 
 void GloskLookupTest::printsTheRowsEachTextBegins_data()
@@ -292,6 +323,72 @@ void GloskLookupTest::tellsWhichListItReads()
     QCOMPARE(which.status, 0);
     QCOMPARE(which.errors, QByteArray());
     QCOMPARE(which.output, QFile::encodeName(list) + "\nDatafile: 24/12/2026\n");
+}
+
+void GloskLookupTest::readsEachList_data()
+{
+    ListPlaces::addColumns();
+    ListPlaces::addRows();
+}
+
+// The table of places, through the command installed in bin/: a list that is missing or cannot
+// be read is named on standard error, and ends the command with 2.
+void GloskLookupTest::readsEachList()
+{
+    QFETCH(QStringList, lists);
+    QFETCH(QStringList, named);
+    QFETCH(int, lineLimit);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, missing);
+    if (lineLimit > 0)
+        QSKIP("the command's limit is the grid's");
+    const QTemporaryDir root;
+    ListPlaces::make(root, lists, named);
+    QStringList everyLetter;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        everyLetter.append(QString(QChar(letter)));
+    const Outcome outcome = runAmongPlaces(root, everyLetter, {"LANGUAGE=", "LC_ALL=C.UTF-8"});
+    QByteArray output;
+    for (const QString &acronym : rows)
+        output += acronym.toUtf8() + "\tmeaning\n";
+    QCOMPARE(outcome.output, output);
+    for (const QString &path : missing)
+        QVERIFY2(outcome.errors.contains(QFile::encodeName(root.filePath(path))), outcome.errors);
+    QCOMPARE(outcome.status, missing.isEmpty() ? 0 : 2);
+}
+
+void GloskLookupTest::namesEachRowsList()
+{
+    const QTemporaryDir root;
+    ListPlaces::make(root, {"bin/glosk.dat:NAT", "home/glosk/glosk.dat:NASA"}, {});
+    const Outcome outcome = runAmongPlaces(root, {"--with-list", "na"});
+    QCOMPARE(outcome.output, QFile::encodeName(root.filePath(u"bin/glosk.dat"_s))
+                                     + "\tNAT\tmeaning\n"
+                                     + QFile::encodeName(root.filePath(u"home/glosk/glosk.dat"_s))
+                                     + "\tNASA\tmeaning\n");
+    QCOMPARE(outcome.status, 0);
+}
+
+// Each list with its date, in order; a named list that is missing on standard error.
+void GloskLookupTest::tellsWhichListsItReads()
+{
+    const QTemporaryDir root;
+    ListPlaces::make(root, {"bin/glosk.dat:NAT", "sys/glosk/glosk.dat:NASA"}, {"team/gone.dat"});
+    for (const QString &list : {u"bin/glosk.dat"_s, u"sys/glosk/glosk.dat"_s}) {
+        QFile file(root.filePath(list));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 24), QTime(9, 0)),
+                                 QFileDevice::FileModificationTime));
+    }
+    const Outcome which = runAmongPlaces(root, {"--which"}, {"LC_ALL=en_GB.UTF-8", "LANGUAGE="});
+    QCOMPARE(which.output, QFile::encodeName(root.filePath(u"bin/glosk.dat"_s))
+                                   + "\nDatafile: 24/12/2026\n"
+                                   + QFile::encodeName(root.filePath(u"sys/glosk/glosk.dat"_s))
+                                   + "\nDatafile: 24/12/2026\n");
+    QCOMPARE(which.errors, "glosk-lookup: File "
+                                   + QFile::encodeName(root.filePath(u"team/gone.dat"_s))
+                                   + " is missing.\n");
+    QCOMPARE(which.status, 2);
 }
 
 void GloskLookupTest::saysSoInTheUsersLanguage()

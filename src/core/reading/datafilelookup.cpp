@@ -178,6 +178,8 @@ QString whereTheListIs(const DataFileLookUp &found)
             DataFile::tr("No %1 in these folders:").arg(QFileInfo(found.path).fileName())};
     for (const QString &folder : found.folders)
         lines.append(QDir::toNativeSeparators(folder));
+    for (const ListEntry &list : found.lists)
+        lines.append(missingListReport(list).error);
     return lines.join(u'\n');
 }
 

@@ -72,8 +72,9 @@ struct DataFileLookUp
     QList<ListEntry> lists;
 };
 
-// The lists' paths, a line each (or, for a list that is not there, that it is missing), or the
-// folders looked in for one when there is none, a line each; with the system's delimiters.
+// The lists' paths, a line each (or, for a list that is not there, that it is missing), or, when
+// none is there, the folders looked in for one, a line each, and the named lists that are
+// missing; with the system's delimiters.
 QString whereTheListIs(const DataFileLookUp &found);
 
 // What the read of a list of the look-up came to: the rows it gave, or why it gave none (it is
