@@ -104,6 +104,18 @@ beginnen.
         <source>No %1 in these folders:</source>
         <translation>Keine Datei %1 in diesen Ordnern:</translation>
     </message>
+    <message>
+        <source>File %1 is missing</source>
+        <translation>Datei %1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3</source>
+        <translation>%1: %2 Zeilen, %3</translation>
+    </message>
+    <message>
+        <source>%1, a list is missing</source>
+        <translation>%1, eine Liste fehlt</translation>
+    </message>
 </context>
 <context>
     <name>Lookup</name>
@@ -120,16 +132,21 @@ beginnen.
         <translation>kein TEXT zum Nachschlagen</translation>
     </message>
     <message>
+        <source>nothing for %1</source>
+        <translation>nichts für %1</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]... TEXT...
-Prints the acronyms of Glosk&apos;s list that begin with a TEXT, with their
-meanings, in the list&apos;s order: the letters a to z in either case, every
+Prints the acronyms of Glosk&apos;s lists that begin with a TEXT, with their
+meanings, in the lists&apos; order: the letters a to z in either case, every
 other character as it is. Rows without &quot;;&quot; are left out.
 
       --exact     print only the acronyms that are a whole TEXT
       --meaning   print the rows whose meaning holds each word of the
                   TEXTs at the start of one of its words, instead
   -q, --quiet     print nothing: the exit status tells what was found
-      --which     print where the list is and its date, or why there is
+      --with-list print each row&apos;s list before it
+      --which     print where each list is and its date, or why there is
                   none, and end
   -h, --help      show this help and end
       --version   show the version and end
@@ -138,12 +155,15 @@ To a terminal, each acronym and its meaning are aligned, and control
 characters are shown as ^X; to a pipe or a file, each row is ACRONYM, a
 tab and MEANING. Each TEXT that found nothing while another found rows is
 named on standard error.
-The list is the one Glosk shows when started from the menu.
-Exit status: 0 when a row was found, 1 when none was, 2 on an error.
+The lists are those Glosk shows when started from the menu: the one
+beside it, the user&apos;s own, those named a line each in the user&apos;s file of
+lists, and the system&apos;s.
+Exit status: 0 when a row was found, 1 when none was, 2 on an error; a
+list that cannot be read is named on standard error.
 </source>
         <translation>Aufruf: %1 [OPTION]... TEXT...
-Gibt die Akronyme aus Glosks Liste aus, die mit einem TEXT beginnen, mit
-ihren Bedeutungen, in der Reihenfolge der Liste: die Buchstaben a bis z in
+Gibt die Akronyme aus Glosks Listen aus, die mit einem TEXT beginnen, mit
+ihren Bedeutungen, in der Reihenfolge der Listen: die Buchstaben a bis z in
 beiden Schreibweisen, jedes andere Zeichen, wie es ist. Zeilen ohne &quot;;&quot;
 werden ausgelassen.
 
@@ -151,7 +171,8 @@ werden ausgelassen.
       --meaning   stattdessen die Zeilen ausgeben, deren Bedeutung jedes
                   Wort der TEXTe am Anfang eines ihrer Wörter enthält
   -q, --quiet     nichts ausgeben: der Rückgabewert sagt, was gefunden wurde
-      --which     ausgeben, wo die Liste liegt und von wann sie ist, oder
+      --with-list vor jeder Zeile ihre Liste ausgeben
+      --which     ausgeben, wo jede Liste liegt und von wann sie ist, oder
                   warum es keine gibt, und beenden
   -h, --help      diese Hilfe zeigen und beenden
       --version   die Version zeigen und beenden
@@ -160,14 +181,13 @@ In einem Terminal stehen Akronym und Bedeutung bündig untereinander, und
 Steuerzeichen erscheinen als ^X; in eine Pipe oder Datei ist jede Zeile
 AKRONYM, ein Tabulator und BEDEUTUNG. Jeder TEXT, der nichts fand, während
 ein anderer Zeilen fand, wird in der Standardfehlerausgabe genannt.
-Die Liste ist die, die Glosk zeigt, wenn es aus dem Menü gestartet wird.
+Die Listen sind die, die Glosk zeigt, wenn es aus dem Menü gestartet wird:
+die neben ihm, die eigene des Benutzers, die in der Listendatei des Benutzers
+je in einer Zeile genannten und die des Systems.
 Rückgabewert: 0, wenn eine Zeile gefunden wurde, 1, wenn keine, 2 bei einem
-Fehler.
+Fehler; eine Liste, die sich nicht lesen lässt, wird in der
+Standardfehlerausgabe genannt.
 </translation>
-    </message>
-    <message>
-        <source>nothing for %1</source>
-        <translation>nichts für %1</translation>
     </message>
 </context>
 <context>

@@ -104,6 +104,18 @@ par TEXTE.
         <source>No %1 in these folders:</source>
         <translation>Aucun fichier %1 dans ces dossiers&#xa0;:</translation>
     </message>
+    <message>
+        <source>File %1 is missing</source>
+        <translation>Le fichier %1 est absent</translation>
+    </message>
+    <message>
+        <source>%1: %2 rows, %3</source>
+        <translation>%1 : %2 lignes, %3</translation>
+    </message>
+    <message>
+        <source>%1, a list is missing</source>
+        <translation>%1, une liste manque</translation>
+    </message>
 </context>
 <context>
     <name>Lookup</name>
@@ -120,16 +132,21 @@ par TEXTE.
         <translation>aucun TEXTE à rechercher</translation>
     </message>
     <message>
+        <source>nothing for %1</source>
+        <translation>rien pour %1</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]... TEXT...
-Prints the acronyms of Glosk&apos;s list that begin with a TEXT, with their
-meanings, in the list&apos;s order: the letters a to z in either case, every
+Prints the acronyms of Glosk&apos;s lists that begin with a TEXT, with their
+meanings, in the lists&apos; order: the letters a to z in either case, every
 other character as it is. Rows without &quot;;&quot; are left out.
 
       --exact     print only the acronyms that are a whole TEXT
       --meaning   print the rows whose meaning holds each word of the
                   TEXTs at the start of one of its words, instead
   -q, --quiet     print nothing: the exit status tells what was found
-      --which     print where the list is and its date, or why there is
+      --with-list print each row&apos;s list before it
+      --which     print where each list is and its date, or why there is
                   none, and end
   -h, --help      show this help and end
       --version   show the version and end
@@ -138,19 +155,23 @@ To a terminal, each acronym and its meaning are aligned, and control
 characters are shown as ^X; to a pipe or a file, each row is ACRONYM, a
 tab and MEANING. Each TEXT that found nothing while another found rows is
 named on standard error.
-The list is the one Glosk shows when started from the menu.
-Exit status: 0 when a row was found, 1 when none was, 2 on an error.
+The lists are those Glosk shows when started from the menu: the one
+beside it, the user&apos;s own, those named a line each in the user&apos;s file of
+lists, and the system&apos;s.
+Exit status: 0 when a row was found, 1 when none was, 2 on an error; a
+list that cannot be read is named on standard error.
 </source>
         <translation>Usage : %1 [OPTION]... TEXTE...
-Affiche les acronymes de la liste de Glosk qui commencent par un TEXTE, avec
-leur signification, dans l&apos;ordre de la liste : les lettres a à z dans les
+Affiche les acronymes des listes de Glosk qui commencent par un TEXTE, avec
+leur signification, dans l&apos;ordre des listes : les lettres a à z dans les
 deux casses, tout autre caractère tel quel. Les lignes sans « ; » sont omises.
 
       --exact     n&apos;afficher que les acronymes qui sont un TEXTE entier
       --meaning   afficher plutôt les lignes dont la signification contient
                   chaque mot des TEXTES au début d&apos;un de ses mots
   -q, --quiet     ne rien afficher : le code de retour dit ce qui a été trouvé
-      --which     afficher où est la liste et sa date, ou pourquoi il n&apos;y
+      --with-list afficher avant chaque ligne sa liste
+      --which     afficher où est chaque liste et sa date, ou pourquoi il n&apos;y
                   en a pas, et terminer
   -h, --help      afficher cette aide et terminer
       --version   afficher la version et terminer
@@ -159,13 +180,12 @@ Dans un terminal, acronymes et significations sont alignés, et les caractères
 de contrôle s&apos;affichent comme ^X ; vers un tube ou un fichier, chaque ligne
 est ACRONYME, une tabulation et SIGNIFICATION. Chaque TEXTE qui n&apos;a rien
 trouvé alors qu&apos;un autre a trouvé des lignes est nommé sur la sortie d&apos;erreur.
-La liste est celle que Glosk montre quand il est lancé depuis le menu.
-Code de retour : 0 si une ligne a été trouvée, 1 si aucune, 2 en cas d&apos;erreur.
+Les listes sont celles que Glosk montre quand il est lancé depuis le menu :
+celle à côté de lui, celle de l&apos;utilisateur, celles que le fichier de listes
+de l&apos;utilisateur nomme, une par ligne, et celles du système.
+Code de retour : 0 si une ligne a été trouvée, 1 si aucune, 2 en cas d&apos;erreur ;
+une liste qui ne peut être lue est nommée sur la sortie d&apos;erreur.
 </translation>
-    </message>
-    <message>
-        <source>nothing for %1</source>
-        <translation>rien pour %1</translation>
     </message>
 </context>
 <context>
