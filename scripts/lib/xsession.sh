@@ -40,9 +40,9 @@ fail() {
 
 # Starts the private session: an X server, a session bus and a runtime folder of its own (where
 # the accessibility bus that the session bus starts puts its socket, which is named only by the
-# display's number), and data folders that do not exist, so that the program finds no data file
-# of the user's or the system's; a test that wants some sets XDG_DATA_HOME and XDG_DATA_DIRS after
-# this.
+# display's number), and data and settings folders that do not exist, so that the program finds
+# no data file of the user's or the system's, and no list the user names; a test that wants some
+# sets XDG_DATA_HOME, XDG_DATA_DIRS and XDG_CONFIG_HOME after this.
 start_session() {
     runtime_folder=$(mktemp -d)
     XDG_RUNTIME_DIR=$runtime_folder
@@ -51,7 +51,8 @@ start_session() {
     start_bus
     XDG_DATA_HOME=/nonexistent/glosk-tests/user
     XDG_DATA_DIRS=/nonexistent/glosk-tests/system
-    export XDG_DATA_HOME XDG_DATA_DIRS
+    XDG_CONFIG_HOME=/nonexistent/glosk-tests/settings
+    export XDG_DATA_HOME XDG_DATA_DIRS XDG_CONFIG_HOME
 }
 
 stop_session() {

@@ -269,7 +269,8 @@ void DataFileTest::readsInSteps()
     QCOMPARE(linesOf(first.lines), (QList<QByteArray>{"A;1", "B;2"}));
     QVERIFY(!first.areAll);
     const std::atomic<bool> goOn = false;
-    QCOMPARE(linesOf(LineList(reader.wholeText(0, goOn))), (QList<QByteArray>{"A;1", "B;2", "C;3"}));
+    QCOMPARE(linesOf(LineList(reader.wholeText(0, goOn))),
+             (QList<QByteArray>{"A;1", "B;2", "C;3"}));
 }
 
 // Lists whose first lines are all their lines; the file is not read again for them.

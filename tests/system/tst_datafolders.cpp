@@ -50,8 +50,10 @@ void DataFoldersTest::findsTheUsersSettingsFolder_data()
     QTest::addColumn<QString>("folder");
 
     QTest::newRow("unset") << QString() << "/home/u/.config";
-    QTest::newRow("set") << "/d/config/" << "/d/config";
-    QTest::newRow("relative ignored") << "config" << "/home/u/.config";
+    QTest::newRow("set") << "/d/config/"
+                         << "/d/config";
+    QTest::newRow("relative ignored") << "config"
+                                      << "/home/u/.config";
 }
 
 void DataFoldersTest::findsTheUsersSettingsFolder()
