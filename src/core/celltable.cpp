@@ -51,13 +51,6 @@ CellTable CellTable::followedBy(const CellTable &next) const
     return joined;
 }
 
-bool CellTable::continues(const CellTable &shown) const
-{
-    return shown.m_lines.size() <= m_lines.size()
-           && std::equal(shown.m_lines.begin(), shown.m_lines.end(), m_lines.begin(),
-                         [](const Lines &a, const Lines &b) { return a.list == b.list; });
-}
-
 const CellTable::Lines &CellTable::linesOf(qsizetype row) const
 {
     if (m_lines.size() == 1)

@@ -34,8 +34,6 @@ public:
     // This table's rows, then those of `next`. Where one of the two is UTF-8 and the other
     // Windows-1252, the Windows-1252 one's text is made UTF-8, which reads as the same rows.
     CellTable followedBy(const CellTable &next) const;
-    // Whether this table's first rows are those of `shown`, as one made by followedBy() has.
-    bool continues(const CellTable &shown) const;
 
     qsizetype count() const { return m_count; }
     // A line without ";", whose cells read "ERROR" and "Undefined Acronym".

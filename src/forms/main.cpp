@@ -44,8 +44,8 @@ void TFormMain::FormCreate(ListLoading &loading)
     connect(&loading, &ListLoading::listsRead, this, &TFormMain::reportLists);
     connect(&loading, &ListLoading::firstRowsRead, lookup, &AcronymLookup::FillGrid);
     connect(&loading, &ListLoading::linesCounted, lookup, &AcronymLookup::expectRows);
-    connect(&loading, &ListLoading::allRowsRead, lookup,
-            [lookup](const CellTable &rows) { lookup->FillGrid(rows, true); });
+    connect(&loading, &ListLoading::allRowsRead, lookup, &AcronymLookup::showListRows);
+    connect(&loading, &ListLoading::listsRead, lookup, &AcronymLookup::allListsRead);
     const auto fail = [lookup](const QString &message) {
         lookup->SG->clear();
         showErrorBox(message);

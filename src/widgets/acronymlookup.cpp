@@ -33,7 +33,7 @@ AcronymLookup::AcronymLookup(QWidget *parent)
     Edit1->installEventFilter(this);
     SG->installEventFilter(this);
     SG->setBusy(true);
-    connect(SG, &StringGrid::allRowsShown, this, &AcronymLookup::endLoading);
+    connect(SG, &StringGrid::allRowsShown, this, &AcronymLookup::rowsShown);
     addFindShortcut();
 }
 
@@ -84,10 +84,30 @@ void AcronymLookup::addFindShortcut()
 
 void AcronymLookup::FillGrid(const CellTable &rows, bool areAll)
 {
-    if (areAll)
+    if (areAll) {
+        m_allListsRead = true;
         SG->setCellsInSteps(rows);
-    else
+    } else {
         SG->setCells(rows);
+    }
+}
+
+void AcronymLookup::showListRows(const CellTable &rows)
+{
+    SG->setCellsInSteps(rows);
+}
+
+void AcronymLookup::allListsRead()
+{
+    m_allListsRead = true;
+    if (!SG->isAddingRows())
+        endLoading();
+}
+
+void AcronymLookup::rowsShown()
+{
+    if (m_allListsRead)
+        endLoading();
 }
 
 void AcronymLookup::expectRows(qsizetype count)

@@ -40,6 +40,10 @@ public:
     // others are read; all of its rows a step at a time (see StringGrid::setCellsInSteps()), and
     // the loading ends once the last step is in.
     void FillGrid(const CellTable &rows, bool areAll);
+    // The rows of the lists read so far, a step at a time, as FillGrid() shows all rows, while
+    // further lists may follow: the loading ends once every list's rows are in and shown.
+    void showListRows(const CellTable &rows);
+    void allListsRead();
     // The grid makes room for a list of `count` rows, whose cells are still being made.
     void expectRows(qsizetype count);
     // The loading ends: the grid takes input, and the keys that waited for the rows act.
@@ -73,8 +77,10 @@ private:
     void selectRowFromTheSearchBox(int row);
     void putInTheSearchBox(const QString &text);
     void whenRowsIn(std::function<void()> command);
+    void rowsShown();
 
     Announcer *m_announcer;
     // The keys pressed while the rows load, in order.
     std::vector<std::function<void()>> m_waitingKeys;
+    bool m_allListsRead = false;
 };

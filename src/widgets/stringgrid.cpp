@@ -80,39 +80,18 @@ void StringGrid::setCells(CellTable cells)
 
 void StringGrid::expectRows(int count)
 {
-    const int shown = std::min(count, RowsShownAtOnce);
-    if (!isBusy()) {
-        if (rowCount() < shown && takeRoomFor(shown))
-            m_model->setRowCount(shown);
-        return;
-    }
-    if (showCells(cells(), shown))
+    if (showCells(cells(), std::min(count, RowsShownAtOnce)))
         setAddingRows(true);
 }
 
 void StringGrid::setCellsInSteps(CellTable cells)
 {
-    if (!isBusy() && this->cells().count() > 0 && cells.continues(this->cells())) {
-        addCellsInSteps(std::move(cells));
-        return;
-    }
     m_rowsToAdd = int(std::max<qsizetype>(cells.count(), 1));
     if (!showCells(std::move(cells), std::min(m_rowsToAdd, RowsShownAtOnce)))
         return;
     if (rowCount() < m_rowsToAdd)
         setAddingRows(true);
     QTimer::singleShot(0, this, &StringGrid::addRows);
-}
-
-// The cells take the place of those the grid has, whose rows stay; the further rows come in
-// steps, as setCellsInSteps() adds them.
-void StringGrid::addCellsInSteps(CellTable cells)
-{
-    const bool adding = m_rowsToAdd > 0;
-    m_rowsToAdd = int(std::max<qsizetype>(cells.count(), 1));
-    m_model->setCells(std::move(cells), rowCount());
-    if (!adding)
-        QTimer::singleShot(0, this, &StringGrid::addRows);
 }
 
 void StringGrid::addRows()

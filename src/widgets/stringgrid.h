@@ -26,19 +26,16 @@ public:
     void setCells(CellTable cells);
     // Takes as many rows as setCellsInSteps() will show at once of a list of `count` rows, their
     // cells those the grid has, and empty beyond them, so that the view takes the rows while the
-    // list's cells are still being made. The grid shows what it showed until the cells come. Once
-    // the grid is no longer busy, the rows it shows stay as they are, and further rows (of a
-    // further list) come after them.
+    // list's cells are still being made. The grid shows what it showed until the cells come.
     void expectRows(int count);
     // Takes the cells and shows their first RowsShownAtOnce rows, row 0 selected, then the others a
     // step of RowsAddedAtOnce at a time from the event loop, so that a key or a close never waits
     // long for a very long list; allRowsShown() from the event loop once the last step is in. The
     // first step resets the view, which costs it less than half as much a row as rows added (each
     // step goes over the positions of all rows shown), so it takes most lists whole.
-    // Once the grid is no longer busy, cells that continue those it has (see
-    // CellTable::continues()) only add their further rows: the view keeps its place and the
-    // selected row.
     void setCellsInSteps(CellTable cells);
+    // Whether rows are still to be added by setCellsInSteps().
+    bool isAddingRows() const { return m_rowsToAdd > 0; }
     // Empties the cells and shows 5 empty rows, row 0 selected, as a new grid does.
     void clear();
 
@@ -86,7 +83,6 @@ protected:
 
 private:
     bool showCells(CellTable cells, int rowCount);
-    void addCellsInSteps(CellTable cells);
     void addRows();
     bool takeRoomFor(int rows);
     void stopAddingRows();

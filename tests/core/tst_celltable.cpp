@@ -18,7 +18,6 @@ private slots:
     void keepsAByteOrderMarkInsideTheText();
     void readsListsOneAfterAnother_data();
     void readsListsOneAfterAnother();
-    void continuesTheRowsItFollows();
 };
 
 void CellTableTest::readsALineIntoCells_data()
@@ -143,16 +142,6 @@ void CellTableTest::readsListsOneAfterAnother()
     const AcronymSearch search(table, u"na"_s);
     QCOMPARE(search.findRow(1, table.count()), rows.size() - 1);
     QCOMPARE(search.findRow(0, 1), 0);
-}
-
-void CellTableTest::continuesTheRowsItFollows()
-{
-    const CellTable first = tableOf("NAT;eins\n");
-    const CellTable both = first.followedBy(tableOf("NASA;zwei\n"));
-    QVERIFY(both.continues(first));
-    QVERIFY(both.continues(CellTable()));
-    QVERIFY(!first.continues(both));
-    QVERIFY(!both.continues(tableOf("NAT;eins\n")));
 }
 
 QTEST_GUILESS_MAIN(CellTableTest)

@@ -75,6 +75,7 @@ private slots:
     void theBusyGridTakesNoInput();
     void theFirstRowsShowWhileTheOthersLoad();
     void theKeysActOnceALoadingEndsWithoutRows();
+    void enterWaitsForEveryList();
     void theWindowsFirstExposureIsToldBeforeItsFirstPaint();
     void showsWhatTheDesktopChoseAsIfTyped_data();
     void showsWhatTheDesktopChoseAsIfTyped();
@@ -570,6 +571,30 @@ void AcronymLookupTest::theFirstRowsShowWhileTheOthersLoad()
     letTheRowsIn();
     QCOMPARE(m_grid->rowCount(), 5);
     QCOMPARE(m_grid->selectedRow(), 4);
+    QVERIFY(!m_grid->isBusy());
+}
+
+// A list's rows show as they come, and Enter waits for those of every list: it finds the row of
+// the second list that the first list's rows alone would not.
+void AcronymLookupTest::enterWaitsForEveryList()
+{
+    openLookupWithTheRowsHeldBack(numberedLines(3));
+    const CellTable first(LineList(numberedLines(3, {{1, "NAB"}})));
+    QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
+    QSignalSpy shown(m_grid, &StringGrid::allRowsShown);
+    m_lookup->showListRows(first);
+    QVERIFY(shown.wait(HangGuardMilliseconds));
+    QCOMPARE(m_grid->rowCount(), 3);
+    QVERIFY(m_grid->isBusy());
+    type("na");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    m_lookup->showListRows(first.followedBy(CellTable(LineList(numberedLines(2, {{0, "NAC"}})))));
+    m_lookup->allListsRead();
+    QVERIFY(rowsIn.wait(HangGuardMilliseconds));
+    QCOMPARE(rowsIn.size(), 1);
+    QCOMPARE(m_grid->rowCount(), 5);
+    QCOMPARE(m_grid->selectedRow(), 3);
     QVERIFY(!m_grid->isBusy());
 }
 

@@ -63,7 +63,6 @@ private slots:
     void init();
     void cleanup();
     void startsWithFiveEmptyRows();
-    void addsAFurtherListsRowsAfterThoseShown();
     void takesItsRowsFromItsCells_data();
     void takesItsRowsFromItsCells();
     void clearsToFiveEmptyRows();
@@ -467,25 +466,6 @@ void StringGridTest::aBusyGridTakesNoInput()
     QTest::mouseClick(window, Qt::LeftButton, {}, row5);
     QCOMPARE(m_grid->selectedRow(), 5);
     QVERIFY(m_grid->hasFocus());
-}
-
-// Once the grid is no longer busy, a further list's rows come after those shown: the selected row
-// and the rows in view stay.
-void StringGridTest::addsAFurtherListsRowsAfterThoseShown()
-{
-    const CellTable first = numberedRows(100);
-    m_grid->setCells(first);
-    showWithFullyVisibleRows(14);
-    m_grid->setSelectedRow(60);
-    const int top = m_grid->topRow();
-    QSignalSpy allShown(m_grid, &StringGrid::allRowsShown);
-    m_grid->expectRows(103);
-    m_grid->setCellsInSteps(first.followedBy(numberedRows(3)));
-    QVERIFY(allShown.wait(HangGuardMilliseconds));
-    QCOMPARE(m_grid->rowCount(), 103);
-    QCOMPARE(m_grid->cell(0, 101), "R1");
-    QCOMPARE(m_grid->selectedRow(), 60);
-    QCOMPARE(m_grid->topRow(), top);
 }
 
 // Between two steps the event loop turns (a close would act there).
