@@ -19,6 +19,8 @@ private slots:
     void takesTheFirstDataFileFound();
     void looksInThePrefixsSampleOnlyFromItsBin_data();
     void looksInThePrefixsSampleOnlyFromItsBin();
+    void readsTheNamedLists_data();
+    void readsTheNamedLists();
 };
 
 static void makePipe(const QString &path)
@@ -140,6 +142,41 @@ void DataFileSearchTest::looksInThePrefixsSampleOnlyFromItsBin()
     QFETCH(QString, executable);
     QFETCH(QStringList, folders);
     QCOMPARE(dataFileFolders(executable, {"/home/u/.local/share", "/usr/share"}), folders);
+}
+
+void DataFileSearchTest::readsTheNamedLists_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("lists");
+
+    QTest::newRow("absolute paths, in order")
+            << QByteArray("/mnt/b.dat\n/mnt/a.dat\n") << QStringList{"/mnt/b.dat", "/mnt/a.dat"};
+    QTest::newRow("relative to the file's folder")
+            << QByteArray("team.dat\n../x/y.dat") << QStringList{"@/team.dat", "@/../x/y.dat"};
+    QTest::newRow("blank lines and blanks around a path")
+            << QByteArray("\n  /mnt/a.dat \r\n\r\n\t\n") << QStringList{"/mnt/a.dat"};
+    QTest::newRow("a UTF-8 mark") << QByteArray("\xEF\xBB\xBF/mnt/caf\xc3\xa9.dat\r\n")
+                                  << QStringList{"/mnt/caf\u00e9.dat"};
+    QTest::newRow("UTF-16 with its mark")
+            << QByteArray("\xFF\xFE/\0m\0n\0t\0/\0a\0\r\0\n\0", 18) << QStringList{"/mnt/a"};
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+}
+
+void DataFileSearchTest::readsTheNamedLists()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, lists);
+    QTemporaryDir root;
+    const QString folder = root.filePath("config/glosk");
+    QVERIFY(QDir().mkpath(folder));
+    QFile listsFile(folder + "/lists");
+    QVERIFY(listsFile.open(QIODevice::WriteOnly));
+    listsFile.write(file);
+    listsFile.close();
+    for (QString &list : lists)
+        list = QDir::cleanPath(list.replace("@", folder));
+    QCOMPARE(namedLists(folder + "/lists"), lists);
+    QCOMPARE(namedLists(root.filePath("none")), QStringList());
 }
 
 QTEST_GUILESS_MAIN(DataFileSearchTest)

@@ -114,6 +114,30 @@ wait_until clipboard_is "$(printf 'NAT\tMine')" ||
 echo "ok: %LOCALAPPDATA%\\glosk\\glosk.dat is read before the sample"
 stop_glosk
 
+# The organisation's list in %ProgramData%, and the team's on a share that a UNC path in
+# %APPDATA%\glosk\lists names (Wine reaches \\server\share through its prefix's dosdevices/unc):
+# every list shows, one's own first, then the named one, then the organisation's.
+machine_lists="$(wine_folder ProgramData)/glosk"
+mkdir -p "$machine_lists"
+printf 'NATO;the organisation\r\n' >"$machine_lists/glosk.dat"
+share="$WINEPREFIX/dosdevices/unc/teamserver/acronyms"
+mkdir -p "$share"
+printf 'NATS;the team\n' >"$share/team.dat"
+settings="$(wine_folder APPDATA)/glosk"
+mkdir -p "$settings"
+printf '%s\r\n' '\\teamserver\acronyms\team.dat' >"$settings/lists"
+printed=$(lookup en_US.UTF-8 "$folder/glosk-lookup.exe" nat)
+[ "$printed" = "$(printf 'NAT\tMine\nNATS\tthe team\nNATO\tthe organisation')" ] ||
+    fail "glosk-lookup.exe nat printed \"$printed\", not the rows of the three lists in order"
+start_glosk "$folder"
+search_and_copy nats
+wait_until clipboard_is "$(printf 'NATS\tthe team')" ||
+    fail "the list that \\\\teamserver\\acronyms\\team.dat names was not shown"
+echo "ok: %LOCALAPPDATA%'s list, the one a UNC path in %APPDATA%\\glosk\\lists names, and" \
+    "%ProgramData%'s show one after another, in glosk.exe and glosk-lookup.exe"
+stop_glosk
+rm -r "$machine_lists" "$settings/lists"
+
 # A list named in other capitals, beside the program, before the user's; its date in the Windows
 # locale's short date format. The status bar's date panel is read from a picture, enlarged for the
 # reading.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -88,10 +89,13 @@ QStringList namedLists(const QString &listsFile)
     QFile file(listsFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
+    const QByteArray bytes = file.readAll();
+    const QString text = QStringDecoder(
+            QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8))(bytes);
     const QDir folder = QFileInfo(listsFile).dir();
     QStringList lists;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        const QString path = line.trimmed();
+    for (const QString &line : text.split(u'\n')) {
+        const QString path = QDir::fromNativeSeparators(line.trimmed());
         if (!path.isEmpty())
             lists.append(QDir::cleanPath(folder.filePath(path)));
     }

@@ -25,7 +25,8 @@ QStringList dataFileFolders(const QString &executablePath, const QStringList &ge
 QStringList dataFilePaths(const QString &executablePath, const QStringList &genericDataFolders);
 
 // The lists named in the user's file of lists: one path a line, in the file's order, a path
-// relative to the file's folder; blank lines are skipped. None when there is no such file.
+// relative to the file's folder; blank lines are skipped. The file is UTF-8, or as its byte-order
+// mark says (UTF-16, as Notepad may save it). None when there is no such file.
 QStringList namedLists(const QString &listsFile);
 
 // The lists an executable shows, one after another, in this order: the data file beside it, the
