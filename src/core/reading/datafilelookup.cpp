@@ -87,7 +87,7 @@ QString findDataFile(const QString &fileName, const QStringList &folders)
 QStringList namedLists(const QString &listsFile)
 {
     QFile file(listsFile);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
     const QString text = QStringDecoder(
