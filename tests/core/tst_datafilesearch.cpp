@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -144,37 +145,49 @@ void DataFileSearchTest::looksInThePrefixsSampleOnlyFromItsBin()
     QCOMPARE(dataFileFolders(executable, {"/home/u/.local/share", "/usr/share"}), folders);
 }
 
+// The file's text, with "%r" for a scratch root and "@" for the file's own folder, in its
+// encoding: UTF-8, UTF-8 with a byte-order mark, or UTF-16 with one.
 void DataFileSearchTest::readsTheNamedLists_data()
 {
-    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("encoding");
     QTest::addColumn<QStringList>("lists");
 
-    QTest::newRow("absolute paths, in order")
-            << QByteArray("/mnt/b.dat\n/mnt/a.dat\n") << QStringList{"/mnt/b.dat", "/mnt/a.dat"};
+    QTest::newRow("absolute paths, in order") << "%r/b.dat\n%r/a.dat\n"
+                                              << "UTF-8" << QStringList{"%r/b.dat", "%r/a.dat"};
     QTest::newRow("relative to the file's folder")
-            << QByteArray("team.dat\n../x/y.dat") << QStringList{"@/team.dat", "@/../x/y.dat"};
-    QTest::newRow("blank lines and blanks around a path")
-            << QByteArray("\n  /mnt/a.dat \r\n\r\n\t\n") << QStringList{"/mnt/a.dat"};
-    QTest::newRow("a UTF-8 mark") << QByteArray("\xEF\xBB\xBF/mnt/caf\xc3\xa9.dat\r\n")
-                                  << QStringList{"/mnt/caf\u00e9.dat"};
-    QTest::newRow("UTF-16 with its mark")
-            << QByteArray("\xFF\xFE/\0m\0n\0t\0/\0a\0\r\0\n\0", 18) << QStringList{"/mnt/a"};
-    QTest::newRow("empty") << QByteArray() << QStringList{};
+            << "team.dat\n../x/y.dat"
+            << "UTF-8" << QStringList{"@/team.dat", "@/../x/y.dat"};
+    QTest::newRow("blank lines and blanks around a path") << "\n  %r/a.dat \r\n\r\n\t\n"
+                                                          << "UTF-8" << QStringList{"%r/a.dat"};
+    QTest::newRow("a UTF-8 mark") << "%r/caf\u00e9.dat\r\n"
+                                  << "UTF-8 marked" << QStringList{"%r/caf\u00e9.dat"};
+    QTest::newRow("UTF-16 with its mark") << "%r/a\r\n"
+                                          << "UTF-16" << QStringList{"%r/a"};
+    QTest::newRow("empty") << ""
+                           << "UTF-8" << QStringList{};
 }
 
 void DataFileSearchTest::readsTheNamedLists()
 {
-    QFETCH(QByteArray, file);
+    QFETCH(QString, text);
+    QFETCH(QString, encoding);
     QFETCH(QStringList, lists);
     QTemporaryDir root;
     const QString folder = root.filePath("config/glosk");
     QVERIFY(QDir().mkpath(folder));
+    const auto placed
+            = [&](QString path) { return path.replace("%r", root.path()).replace("@", folder); };
     QFile listsFile(folder + "/lists");
     QVERIFY(listsFile.open(QIODevice::WriteOnly));
-    listsFile.write(file);
+    if (encoding == "UTF-16")
+        listsFile.write(QStringEncoder(QStringConverter::Utf16LE,
+                                       QStringConverter::Flag::WriteBom)(placed(text)));
+    else
+        listsFile.write((encoding == "UTF-8 marked" ? "\xEF\xBB\xBF" : "") + placed(text).toUtf8());
     listsFile.close();
     for (QString &list : lists)
-        list = QDir::cleanPath(list.replace("@", folder));
+        list = QDir::cleanPath(placed(list));
     QCOMPARE(namedLists(folder + "/lists"), lists);
     QCOMPARE(namedLists(root.filePath("none")), QStringList());
 }
