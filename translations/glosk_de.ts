@@ -109,8 +109,8 @@ beginnen.
         <translation>Datei %1 fehlt</translation>
     </message>
     <message>
-        <source>%1: %2 rows, %3</source>
-        <translation>%1: %2 Zeilen, %3</translation>
+        <source>%1 (rows: %2, %3)</source>
+        <translation>%1 (Zeilen: %2, %3)</translation>
     </message>
     <message>
         <source>%1, a list is missing</source>

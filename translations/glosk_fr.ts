@@ -109,8 +109,8 @@ par TEXTE.
         <translation>Le fichier %1 est absent</translation>
     </message>
     <message>
-        <source>%1: %2 rows, %3</source>
-        <translation>%1 : %2 lignes, %3</translation>
+        <source>%1 (rows: %2, %3)</source>
+        <translation>%1 (lignes : %2, %3)</translation>
     </message>
     <message>
         <source>%1, a list is missing</source>

@@ -48,7 +48,7 @@ expect_rows "OWN TEAM ORG"
 panel=$(shown | grep '^panel=')
 case $panel in *missing*) fail "the status bar says a list is missing: $panel" ;; esac
 tip=$(shown | grep '^tip=')
-case $tip in *"$drive/acronyms.dat: 1 rows"*) ;; *) fail "the tip does not name the team's list: $tip" ;; esac
+case $tip in *"$drive/acronyms.dat (rows: 1, Datafile: "*) ;; *) fail "the tip does not name the team's list: $tip" ;; esac
 echo "ok: the window shows one's own list, the named list and the administrator's, in order"
 [ "$("$folder/glosk-lookup" o t)" = "$(printf 'OWN\tmy own\nTEAM\tthe team'"'"'s\nORG\tthe organisation'"'"'s')" ] ||
     fail "glosk-lookup does not print the three lists' rows in order"

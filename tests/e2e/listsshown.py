@@ -5,7 +5,7 @@ its description (the tip), each on a line of its own:
 
     rows=OWN TEAM ORG
     panel=Datafile: 1/3/27
-    tip=/home/u/.local/share/glosk/glosk.dat: 1 rows, Datafile: 1/3/27 ...
+    tip=/home/u/.local/share/glosk/glosk.dat (rows: 1, Datafile: 1/3/27) | ...
 
     listsshown.py PID
 

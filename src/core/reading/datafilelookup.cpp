@@ -209,7 +209,7 @@ QString listsReport(const QList<ListReport> &lists, const QLocale &locale)
             lines.append(list.error);
             continue;
         }
-        lines.append(DataFile::tr("%1: %2 rows, %3")
+        lines.append(DataFile::tr("%1 (rows: %2, %3)")
                              .arg(QDir::toNativeSeparators(list.path), locale.toString(list.rows),
                                   dataFileReport(list.lastWritten, locale)));
     }
