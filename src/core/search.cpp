@@ -42,6 +42,31 @@ QString textForSearchBox(QStringView text, qsizetype length)
     return searchBoxText(line);
 }
 
+// Blanks, line ends and controls, which stand around a selected word, and punctuation.
+static bool standsAround(QChar c)
+{
+    return c.isSpace() || c.isPunct() || c.category() == QChar::Other_Control;
+}
+
+QString acronymOfSelection(QStringView selection, qsizetype length)
+{
+    qsizetype start = 0;
+    while (start < selection.size() && selection[start].isSpace())
+        ++start;
+    qsizetype end = start;
+    while (end < selection.size() && end - start < length && !endsALine(selection[end]))
+        ++end;
+    QStringView line = selection.sliced(start, end - start);
+    while (!line.isEmpty() && standsAround(line.front()))
+        line = line.sliced(1);
+    qsizetype kept = line.size();
+    while (kept > 0 && standsAround(line[kept - 1]))
+        --kept;
+    const bool abbreviation
+            = kept < line.size() && line[kept] == u'.' && line.first(kept).contains(u'.');
+    return line.first(kept + (abbreviation ? 1 : 0)).toString();
+}
+
 std::optional<QByteArray> searchKey(const QString &searchText, TextEncoding encoding)
 {
     QByteArray key = encodeText(searchText, encoding);

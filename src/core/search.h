@@ -18,6 +18,13 @@ QString searchBoxText(QString typed);
 // its capital.
 QString textForSearchBox(QStringView text, qsizetype length);
 
+// The acronym in a text the user selected in another program, for a box of the length given: the
+// selection's first line (blanks and line ends before it skipped), at most that length, with the
+// blanks and punctuation around it taken off: "(NATO)," and " NATO. " give NATO. Punctuation
+// within stays ("R&D", "AT&T", "Wi-Fi"), and so does the last full stop of an abbreviation that
+// holds another ("e.g.", "U.S.").
+QString acronymOfSelection(QStringView selection, qsizetype length);
+
 // The search text as bytes in the cells' encoding, to compare with cells in place; nothing when no
 // acronym can begin with it: a character of it has no such bytes, or it holds a ";" or a line end.
 std::optional<QByteArray> searchKey(const QString &searchText, TextEncoding encoding);

@@ -14,6 +14,8 @@ class SearchBoxTextTest : public QObject
 private slots:
     void keepsOneLineAsTyped_data();
     void keepsOneLineAsTyped();
+    void takesTheAcronymOfASelection_data();
+    void takesTheAcronymOfASelection();
 };
 
 void SearchBoxTextTest::keepsOneLineAsTyped_data()
@@ -55,6 +57,43 @@ void SearchBoxTextTest::keepsOneLineAsTyped()
     QFETCH(qsizetype, length);
     QFETCH(QString, boxText);
     QCOMPARE(textForSearchBox(given, length), boxText);
+}
+
+void SearchBoxTextTest::takesTheAcronymOfASelection_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("acronym");
+
+    QTest::newRow("as it is") << u"NATO"_s << u"NATO"_s;
+    QTest::newRow("in brackets, a comma after") << u"(NATO),"_s << u"NATO"_s;
+    QTest::newRow("a full stop after") << u"NATO."_s << u"NATO"_s;
+    QTest::newRow("blanks around") << u" NATO "_s << u"NATO"_s;
+    QTest::newRow("quotes around") << u"\u201cNATO\u201d"_s << u"NATO"_s;
+    QTest::newRow("French quotes and blanks") << u"\u00ab\u00a0NATO\u00a0\u00bb"_s << u"NATO"_s;
+    QTest::newRow("an ampersand within") << u"R&D"_s << u"R&D"_s;
+    QTest::newRow("an ampersand within, a comma after") << u"AT&T,"_s << u"AT&T"_s;
+    QTest::newRow("a hyphen within") << u"Wi-Fi"_s << u"Wi-Fi"_s;
+    QTest::newRow("an abbreviation") << u"e.g."_s << u"e.g."_s;
+    QTest::newRow("an abbreviation, a comma after") << u"(e.g.,"_s << u"e.g."_s;
+    QTest::newRow("an abbreviation in brackets") << u"(U.S.)"_s << u"U.S."_s;
+    QTest::newRow("a plus after, no punctuation") << u"C++"_s << u"C++"_s;
+    QTest::newRow("the first line") << u"NATO\nNASA"_s << u"NATO"_s;
+    QTest::newRow("a line end before") << u"\n\n  NATO\r\n"_s << u"NATO"_s;
+    QTest::newRow("a sentence stays a sentence") << u"NA and NB."_s << u"NA and NB"_s;
+    QTest::newRow("punctuation alone") << u" (,.) "_s << u""_s;
+    QTest::newRow("nothing") << u""_s << u""_s;
+    QTest::newRow("control characters around") << u"\u0001NATO\u0007"_s << u"NATO"_s;
+    QTest::newRow("at most the length") << u"NATONATONATO"_s << u"NATONATONA"_s;
+    QTest::newRow("10 MB on one line") << QString(10 << 20, u'N') << QString(10, u'N');
+    QTest::newRow("10 MB of blanks") << QString(10 << 20, u' ') << u""_s;
+}
+
+// For a box of 10 characters.
+void SearchBoxTextTest::takesTheAcronymOfASelection()
+{
+    QFETCH(QString, selection);
+    QFETCH(QString, acronym);
+    QCOMPARE(acronymOfSelection(selection, 10), acronym);
 }
 
 QTEST_GUILESS_MAIN(SearchBoxTextTest)
