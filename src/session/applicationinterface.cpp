@@ -31,6 +31,8 @@ void ApplicationInterface::ActivateAction(const QString &actionName, const QVari
         m_application.ask({DesktopApplication::ShowChosenRow, *row, {}, action});
     else if (text)
         m_application.ask({DesktopApplication::SearchForText, {}, *text, action});
+    else if (actionName == QLatin1String(LookUpSelection) && parameter.isEmpty())
+        m_application.ask({DesktopApplication::LookUpTheSelection, {}, {}, action});
     else
         m_application.ask({DesktopApplication::ComeForward, {}, {}, action});
 }

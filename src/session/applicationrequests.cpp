@@ -52,6 +52,13 @@ QDBusMessage search(const QString &text, quint32 userTime)
     return activateAction(QLatin1String(Search), text, userTime);
 }
 
+QDBusMessage lookUpSelection(const QVariantMap &platformData)
+{
+    QDBusMessage message = call(QStringLiteral("ActivateAction"));
+    message << QString::fromLatin1(LookUpSelection) << QVariantList{} << platformData;
+    return message;
+}
+
 QVariantMap platformData(quint32 userTime)
 {
     if (userTime == 0)

@@ -12,14 +12,17 @@
 // What is asked of the one running Glosk on the session bus, by the freedesktop Application
 // interface at the application's name and object path: Activate brings it forward; the action
 // "show-row", with the chosen row as (xss), its number, acronym and meaning, shows that row; the
-// action "search", with a text (s), searches for it from the top. Each call carries the platform
-// data that the specification gives it, the X11 time of the user's action among them, as the
+// action "search", with a text (s), searches for it from the top; the action "look-up-selection",
+// with nothing, searches for what the user last selected in any program. Each call carries the
+// platform data that the specification gives it, the X11 time of the user's action among them, as
+// the
 // "_TIME" part of its "desktop-startup-id".
 namespace ApplicationRequests {
 
 inline constexpr char Interface[] = "org.freedesktop.Application";
 inline constexpr char ShowRow[] = "show-row";
 inline constexpr char Search[] = "search";
+inline constexpr char LookUpSelection[] = "look-up-selection";
 
 // A call of the interface's method to the application's name; the session bus starts Glosk for
 // it when none runs.
@@ -27,6 +30,7 @@ QDBusMessage call(const QString &method);
 QDBusMessage activate(const QVariantMap &platformData);
 QDBusMessage showRow(const ChosenRow &row, quint32 userTime);
 QDBusMessage search(const QString &text, quint32 userTime);
+QDBusMessage lookUpSelection(const QVariantMap &platformData);
 
 QString busName();
 QString objectPath();

@@ -87,15 +87,17 @@ static QVariantMap startPlatformData()
     return platformData;
 }
 
-static bool askOwnerToComeForward(QDBusConnection &bus)
+static bool askOwner(QDBusConnection &bus, DesktopApplication::Ask ask)
 {
-    QDBusMessage activation = activate(startPlatformData());
-    activation.setAutoStartService(false);
-    return bus.call(activation, QDBus::Block, GloskAnswerMilliseconds).type()
+    QDBusMessage request = ask == DesktopApplication::LookUpTheSelection
+                                   ? lookUpSelection(startPlatformData())
+                                   : activate(startPlatformData());
+    request.setAutoStartService(false);
+    return bus.call(request, QDBus::Block, GloskAnswerMilliseconds).type()
            == QDBusMessage::ReplyMessage;
 }
 
-bool DesktopApplication::handOver()
+bool DesktopApplication::handOver(Ask ask)
 {
     if (!m_nameRequest)
         return false;
@@ -105,7 +107,7 @@ bool DesktopApplication::handOver()
         return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterObject(objectPath());
-    return ownerReadsTheSameList(bus, m_dataFiles) && askOwnerToComeForward(bus);
+    return ownerReadsTheSameList(bus, m_dataFiles) && askOwner(bus, ask);
 }
 
 // Only the last request is kept: the calls that come before the event loop takes it are answered
@@ -131,6 +133,9 @@ void DesktopApplication::tellAsked()
         break;
     case SearchForText:
         emit searchAsked(request.text, request.action);
+        break;
+    case LookUpTheSelection:
+        emit selectionLookUpAsked(request.action);
         break;
     }
 }

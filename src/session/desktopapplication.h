@@ -13,10 +13,11 @@ class SessionBusCheck;
 
 // Glosk as the desktop's application. The one Glosk that runs in a user's session owns the
 // application's name on the session bus and answers there what the desktop asks of it: to come
-// forward, to show a row that the desktop's search chose, or to search for a text (see
-// applicationrequests.h). A Glosk started while one runs that reads its list from the same data
-// files hands its start over to it and ends; one that would read others runs on its own. Without
-// a session bus that answers, and on Windows, each start runs on its own.
+// forward, to show a row that the desktop's search chose, to search for a text, or to search for
+// what the user last selected (see applicationrequests.h). A Glosk started while one runs that
+// reads its list from the same data files hands its start over to it and ends; one that would read
+// others runs on its own. Without a session bus that answers, and on Windows, each start runs on
+// its own.
 //
 // What the desktop asks is told only once the event loop runs, and only what the last call asked
 // for: calls that come faster than the window can act on them are not all acted on. Each signal
@@ -33,14 +34,16 @@ public:
     DesktopApplication(SessionBusCheck &bus, QStringList dataFiles, QObject *parent = nullptr);
     ~DesktopApplication() override;
 
+    enum Ask { ComeForward, ShowChosenRow, SearchForText, LookUpTheSelection };
+
     // Whether another Glosk that reads the same data files owns the name and has been asked to
-    // come forward in this start's place; this one then ends without showing a window. Waits at
-    // most a second for each of the bus's answers, and five for the other Glosk's.
-    bool handOver();
+    // come forward in this start's place, or to look up the selection; this one then ends without
+    // showing a window. Waits at most a second for each of the bus's answers, and five for the
+    // other Glosk's.
+    bool handOver(Ask ask = ComeForward);
 
     QStringList dataFiles() const { return m_dataFiles; }
 
-    enum Ask { ComeForward, ShowChosenRow, SearchForText };
     struct Request
     {
         Ask ask = ComeForward;
@@ -55,6 +58,7 @@ signals:
     void activated(const UserAction &action);
     void rowChosen(const ChosenRow &row, const UserAction &action);
     void searchAsked(const QString &text, const UserAction &action);
+    void selectionLookUpAsked(const UserAction &action);
 
 private:
     void tellAsked();

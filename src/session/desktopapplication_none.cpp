@@ -14,7 +14,7 @@ DesktopApplication::DesktopApplication(SessionBusCheck &, QStringList dataFiles,
 
 DesktopApplication::~DesktopApplication() = default;
 
-bool DesktopApplication::handOver()
+bool DesktopApplication::handOver(Ask)
 {
     return false;
 }

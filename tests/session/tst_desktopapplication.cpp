@@ -85,7 +85,8 @@ static QDBusMessage action(const QString &name, const QVariantList &parameter)
 void DesktopApplicationTest::tellsWhatEachCallAsks_data()
 {
     QTest::addColumn<Message>("message");
-    // Which signal: "activated", "rowChosen" or "searchAsked"; and what it gives.
+    // Which signal: "activated", "rowChosen", "searchAsked" or "selectionLookUpAsked"; and what it
+    // gives.
     QTest::addColumn<QString>("told");
     QTest::addColumn<QVariantList>("what");
 
@@ -107,6 +108,11 @@ void DesktopApplicationTest::tellsWhatEachCallAsks_data()
                               << QVariantList{"nat"};
     QTest::newRow("a search of a megabyte") << Message([megabyte] { return search(megabyte, 77); })
                                             << "searchAsked" << QVariantList{megabyte};
+    QTest::newRow("the selection") << Message([] { return lookUpSelection(platformData(77)); })
+                                   << "selectionLookUpAsked" << QVariantList{};
+    QTest::newRow("the selection with a parameter")
+            << Message([] { return action(LookUpSelection, {"nat"}); }) << "activated"
+            << QVariantList{};
     QTest::newRow("an unknown action")
             << Message([] { return action("quit", {}); }) << "activated" << QVariantList{};
     QTest::newRow("a row of another type")
@@ -129,9 +135,11 @@ void DesktopApplicationTest::tellsWhatEachCallAsks()
     QSignalSpy activated(m_application, &DesktopApplication::activated);
     QSignalSpy rowChosen(m_application, &DesktopApplication::rowChosen);
     QSignalSpy searchAsked(m_application, &DesktopApplication::searchAsked);
+    QSignalSpy selectionLookUpAsked(m_application, &DesktopApplication::selectionLookUpAsked);
     QCOMPARE(callFromTheDesktop(message()).type(), QDBusMessage::ReplyMessage);
-    QTRY_COMPARE_WITH_TIMEOUT(activated.size() + rowChosen.size() + searchAsked.size(), 1,
-                              HangGuardMilliseconds);
+    QTRY_COMPARE_WITH_TIMEOUT(activated.size() + rowChosen.size() + searchAsked.size()
+                                      + selectionLookUpAsked.size(),
+                              1, HangGuardMilliseconds);
     if (told == "activated") {
         QCOMPARE(activated.size(), 1);
         QCOMPARE(activated[0][0].value<UserAction>().time, 77u);
@@ -140,6 +148,9 @@ void DesktopApplicationTest::tellsWhatEachCallAsks()
         const auto row = rowChosen[0][0].value<ChosenRow>();
         QCOMPARE((QVariantList{row.row, row.acronym, row.meaning}), what);
         QCOMPARE(rowChosen[0][1].value<UserAction>().time, 77u);
+    } else if (told == "selectionLookUpAsked") {
+        QCOMPARE(selectionLookUpAsked.size(), 1);
+        QCOMPARE(selectionLookUpAsked[0][0].value<UserAction>().time, 77u);
     } else {
         QCOMPARE(searchAsked.size(), 1);
         QCOMPARE(searchAsked[0][0].toString(), what[0].toString());
