@@ -26,35 +26,43 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help] [--version]
+        <source>Usage: %1 [--help] [--version] [--look-up-selection]
 Glosk finds the meaning of acronyms. It shows its list of acronyms in a window:
 type the start of an acronym and press Enter to select the next one that
 begins with it.
 
-The list is the first %2 found in these folders, in this order:
+It shows each %2 found in these folders, one after another, and after the
+user&apos;s own the lists named a line each in %3; the samples only when there
+is no other list:
 </source>
-        <translation>Aufruf: %1 [--help] [--version]
+        <translation>Aufruf: %1 [--help] [--version] [--look-up-selection]
 Glosk findet die Bedeutung von Akronymen. Es zeigt seine Liste der Akronyme in
 einem Fenster: die ersten Buchstaben eines Akronyms eingeben und Enter drücken
 wählt das nächste, das mit ihnen beginnt.
 
-Die Liste ist die erste Datei %2, die sich in diesen Ordnern findet,
-in dieser Reihenfolge:
+Es zeigt jede Datei %2 aus diesen Ordnern, eine nach der anderen, und nach
+der eigenen des Benutzers die Listen, die %3 je in einer Zeile nennt;
+die Beispiele nur, wenn es keine andere Liste gibt:
 </translation>
     </message>
     <message>
         <source>
 In a terminal, glosk-lookup TEXT... prints the acronyms that begin with TEXT.
 
-      --help      show this help and end
-      --version   show the version and end
+      --look-up-selection  look up the text last selected in any program:
+                           the window comes forward with its row
+      --help               show this help and end
+      --version            show the version and end
 </source>
         <translation>
 In einem Terminal gibt glosk-lookup TEXT... die Akronyme aus, die mit TEXT
 beginnen.
 
-      --help      diese Hilfe zeigen und beenden
-      --version   die Version zeigen und beenden
+      --look-up-selection  den zuletzt in einem Programm markierten Text
+                           nachschlagen: das Fenster kommt mit seiner Zeile
+                           nach vorn
+      --help               diese Hilfe zeigen und beenden
+      --version            die Version zeigen und beenden
 </translation>
     </message>
 </context>

@@ -26,35 +26,42 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--help] [--version]
+        <source>Usage: %1 [--help] [--version] [--look-up-selection]
 Glosk finds the meaning of acronyms. It shows its list of acronyms in a window:
 type the start of an acronym and press Enter to select the next one that
 begins with it.
 
-The list is the first %2 found in these folders, in this order:
+It shows each %2 found in these folders, one after another, and after the
+user&apos;s own the lists named a line each in %3; the samples only when there
+is no other list:
 </source>
-        <translation>Usage&#xa0;: %1 [--help] [--version]
+        <translation>Usage&#xa0;: %1 [--help] [--version] [--look-up-selection]
 Glosk trouve la signification des acronymes. Il affiche sa liste d&apos;acronymes
 dans une fenêtre&#xa0;: tapez le début d&apos;un acronyme et appuyez sur Entrée pour
 sélectionner le suivant qui commence ainsi.
 
-La liste est le premier fichier %2 trouvé dans ces dossiers,
-dans cet ordre&#xa0;:
+Il affiche chaque fichier %2 trouvé dans ces dossiers, l&apos;un après l&apos;autre,
+et après celui de l&apos;utilisateur les listes que %3 nomme, une par ligne&#xa0;;
+les exemples seulement s&apos;il n&apos;y a pas d&apos;autre liste&#xa0;:
 </translation>
     </message>
     <message>
         <source>
 In a terminal, glosk-lookup TEXT... prints the acronyms that begin with TEXT.
 
-      --help      show this help and end
-      --version   show the version and end
+      --look-up-selection  look up the text last selected in any program:
+                           the window comes forward with its row
+      --help               show this help and end
+      --version            show the version and end
 </source>
         <translation>
 Dans un terminal, glosk-lookup TEXTE... affiche les acronymes qui commencent
 par TEXTE.
 
-      --help      afficher cette aide et terminer
-      --version   afficher la version et terminer
+      --look-up-selection  rechercher le texte sélectionné en dernier dans un
+                           programme&#xa0;: la fenêtre passe devant avec sa ligne
+      --help               afficher cette aide et terminer
+      --version            afficher la version et terminer
 </translation>
     </message>
 </context>

@@ -42,22 +42,34 @@ static QString helpText(const QString &command)
     const DataFileReader::Settings list
             = DataFileReader::forProgram(QCoreApplication::applicationFilePath());
     const QString listName = QFileInfo(dataFilePath(list.executablePath)).fileName();
-    return CommandLine::tr("Usage: %1 [--help] [--version]\n"
+    return CommandLine::tr("Usage: %1 [--help] [--version] [--look-up-selection]\n"
                            "Glosk finds the meaning of acronyms. It shows its list of acronyms in "
                            "a window:\n"
                            "type the start of an acronym and press Enter to select the next one "
                            "that\n"
                            "begins with it.\n"
                            "\n"
-                           "The list is the first %2 found in these folders, in this order:\n")
-                   .arg(command, listName)
+                           "It shows each %2 found in these folders, one after another, and after "
+                           "the\n"
+                           "user's own the lists named a line each in %3; the samples only when "
+                           "there\n"
+                           "is no other list:\n")
+                   .arg(command, listName, QDir::toNativeSeparators(list.listsFile))
            + listFolders(list)
            + CommandLine::tr("\n"
                              "In a terminal, glosk-lookup TEXT... prints the acronyms that begin "
                              "with TEXT.\n"
                              "\n"
-                             "      --help      show this help and end\n"
-                             "      --version   show the version and end\n");
+                             "      --look-up-selection  look up the text last selected in any "
+                             "program:\n"
+                             "                           the window comes forward with its row\n"
+                             "      --help               show this help and end\n"
+                             "      --version            show the version and end\n");
+}
+
+bool asksToLookUpTheSelection(int argc, char **argv)
+{
+    return isAsked(argc, argv, "--look-up-selection");
 }
 
 std::optional<int> answerCommandLine(int &argc, char **argv)

@@ -7,3 +7,7 @@
 // when one of them was asked for; nothing otherwise, and the program runs as ever: other arguments
 // are ignored.
 std::optional<int> answerCommandLine(int &argc, char **argv);
+
+// Whether the start asks Glosk to look up the text last selected in any program
+// (`glosk --look-up-selection`), the command that a desktop's shortcut key runs.
+bool asksToLookUpTheSelection(int argc, char **argv);

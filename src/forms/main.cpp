@@ -75,11 +75,21 @@ void TFormMain::answerTheDesktop(DesktopApplication &desktop)
                 bringForward(this, action);
                 lookup->showChosenRow(row);
             });
+    connect(&desktop, &DesktopApplication::selectionLookUpAsked, this,
+            [this, lookup](const UserAction &action) {
+                bringForward(this, action);
+                lookup->lookUpSelection();
+            });
     connect(&desktop, &DesktopApplication::searchAsked, this,
             [this, lookup](const QString &text, const UserAction &action) {
                 bringForward(this, action);
                 lookup->searchFromTheTop(text);
             });
+}
+
+void TFormMain::lookUpSelection()
+{
+    ui->Lookup->lookUpSelection();
 }
 
 void TFormMain::LoadDataFile(const DataFileLookUp &found)

@@ -28,6 +28,8 @@ public:
 
     // The window comes forward, and shows what the desktop asks of it.
     void answerTheDesktop(DesktopApplication &desktop);
+    // What the user last selected in any program, looked up (see AcronymLookup::lookUpSelection()).
+    void lookUpSelection();
 
 protected:
     bool event(QEvent *event) override;

@@ -21,10 +21,12 @@ std::unique_ptr<ListReader> dataFileReader(const QString &executablePath)
 // shown (see ListLoading): a read beside the application's own start (its libraries, its display)
 // would hold that start up. The session bus is asked whether it answers before the application
 // starts, and whether a Glosk of the same list runs already while the window is made; that Glosk,
-// if one runs, comes forward in place of this one's window. The window is left to the system at
+// if one runs, comes forward in place of this one's window, and looks up the selection when this
+// start was asked to. The window is left to the system at
 // the end, and so are the rows it holds: freeing them would only keep the process from ending.
 static int runApplication(int &argc, char **argv)
 {
+    const bool looksUpTheSelection = asksToLookUpTheSelection(argc, argv);
     SessionBusCheck bus;
     Application app(argc, argv);
     const DataFileReader::Settings list
@@ -32,10 +34,13 @@ static int runApplication(int &argc, char **argv)
     auto *loading = new ListLoading(std::make_unique<DataFileReader>(list), &app);
     DesktopApplication desktop(bus, dataFilePaths(list.executablePath, list.genericDataFolders));
     auto *FormMain = new TFormMain(*loading);
-    if (desktop.handOver())
+    if (desktop.handOver(looksUpTheSelection ? DesktopApplication::LookUpTheSelection
+                                             : DesktopApplication::ComeForward))
         return EXIT_SUCCESS;
     FormMain->answerTheDesktop(desktop);
     FormMain->show();
+    if (looksUpTheSelection)
+        QMetaObject::invokeMethod(FormMain, &TFormMain::lookUpSelection, Qt::QueuedConnection);
     return app.exec();
 }
 

@@ -6,6 +6,7 @@
 #include "core/searchorder.h"
 #include "widgets/announcer.h"
 #include "widgets/capitalsinput.h"
+#include "widgets/selectedtext.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -226,6 +227,15 @@ void AcronymLookup::searchFromTheTop(const QString &text)
         if (row >= 0)
             selectRowFromTheSearchBox(int(row));
     });
+}
+
+void AcronymLookup::lookUpSelection()
+{
+    const QString acronym = acronymOfSelection(selectedText(), Edit1->maxLength());
+    if (acronym.isEmpty())
+        focusSearchBox();
+    else
+        searchFromTheTop(acronym);
 }
 
 // The box holds the text as typing could have put it there, and has the focus.

@@ -59,6 +59,10 @@ public:
     void showChosenRow(const ChosenRow &chosen);
     // The text in the box as if typed, and the first row that it matches selected.
     void searchFromTheTop(const QString &text);
+    // The acronym of what the user last selected in any program (see selectedText() and
+    // acronymOfSelection()) searched for from the top; with none, the box's text selected, as
+    // Ctrl+F does.
+    void lookUpSelection();
 
 signals:
     // The loading has ended; the keys that waited for the rows have acted.

@@ -49,7 +49,7 @@ void CommandLineTest::answersAsGnuProgramsDo_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("firstLine");
 
-    const QString help = u"Usage: glosk [--help] [--version]"_s;
+    const QString help = u"Usage: glosk [--help] [--version] [--look-up-selection]"_s;
     const QString version = u"glosk (Glosk) " GLOSK_VERSION ""_s;
     QTest::newRow("help") << QStringList{"--help"} << "" << help;
     QTest::newRow("version") << QStringList{"--version"} << "" << version;
@@ -57,9 +57,11 @@ void CommandLineTest::answersAsGnuProgramsDo_data()
             << QStringList{"--list", "x", "--help"} << "" << help;
     QTest::newRow("help before the version") << QStringList{"--version", "--help"} << "" << help;
     QTest::newRow("help in German")
-            << QStringList{"--help"} << "de" << u"Aufruf: glosk [--help] [--version]"_s;
+            << QStringList{"--help"} << "de"
+            << u"Aufruf: glosk [--help] [--version] [--look-up-selection]"_s;
     QTest::newRow("help in French")
-            << QStringList{"--help"} << "fr" << u"Usage\u00a0: glosk [--help] [--version]"_s;
+            << QStringList{"--help"} << "fr"
+            << u"Usage\u00a0: glosk [--help] [--version] [--look-up-selection]"_s;
     QTest::newRow("version in German") << QStringList{"--version"} << "de" << version;
 }
 
@@ -84,13 +86,14 @@ void CommandLineTest::namesTheFoldersItLooksIn()
     QVERIFY(QDir(prefix.path()).mkdir(u"bin"_s));
     const QString program = prefix.filePath(u"bin/glosk"_s);
     QVERIFY(QFile::copy(QStringLiteral(GLOSK_PROGRAM), program));
-    const Answer answer = run(program, {"--help"},
-                              {"XDG_DATA_HOME=/nonexistent/user",
-                               "XDG_DATA_DIRS=/nonexistent/system:/nonexistent/shared",
-                               "LANGUAGE=", "LC_ALL=C"});
+    const Answer answer = run(
+            program, {"--help"},
+            {"XDG_DATA_HOME=/nonexistent/user", "XDG_CONFIG_HOME=/nonexistent/settings",
+             "XDG_DATA_DIRS=/nonexistent/system:/nonexistent/shared", "LANGUAGE=", "LC_ALL=C"});
     QCOMPARE(answer.status, 0);
     const QString heading
-            = u"The list is the first glosk.dat found in these folders, in this order:\n"_s;
+            = u"the lists named a line each in /nonexistent/settings/glosk/lists; the samples "
+              u"only when there\nis no other list:\n"_s;
     const qsizetype listed = answer.output.indexOf(heading);
     QVERIFY2(listed >= 0, qPrintable(answer.output));
     const QString folders = answer.output.mid(listed + heading.size()).section(u"\n\n"_s, 0, 0);
