@@ -10,6 +10,7 @@
 #include "widgets/firstexposure.h"
 #include "widgets/fonts.h"
 #include "widgets/placement.h"
+#include "widgets/selectionkey.h"
 #include "widgets/windowactivation.h"
 
 #include <QAction>
@@ -75,11 +76,12 @@ void TFormMain::answerTheDesktop(DesktopApplication &desktop)
                 bringForward(this, action);
                 lookup->showChosenRow(row);
             });
-    connect(&desktop, &DesktopApplication::selectionLookUpAsked, this,
-            [this, lookup](const UserAction &action) {
-                bringForward(this, action);
-                lookup->lookUpSelection();
-            });
+    const auto lookUpSelection = [this, lookup](const UserAction &action) {
+        bringForward(this, action);
+        lookup->lookUpSelection();
+    };
+    connect(&desktop, &DesktopApplication::selectionLookUpAsked, this, lookUpSelection);
+    connect(new SelectionKey(this), &SelectionKey::pressed, this, lookUpSelection);
     connect(&desktop, &DesktopApplication::searchAsked, this,
             [this, lookup](const QString &text, const UserAction &action) {
                 bringForward(this, action);

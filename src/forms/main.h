@@ -26,7 +26,8 @@ public:
     explicit TFormMain(ListLoading &loading, QWidget *parent = nullptr);
     ~TFormMain() override;
 
-    // The window comes forward, and shows what the desktop asks of it.
+    // The window comes forward, and shows what the desktop asks of it; and, while the window
+    // runs, the selection is looked up at its key (see SelectionKey).
     void answerTheDesktop(DesktopApplication &desktop);
     // What the user last selected in any program, looked up (see AcronymLookup::lookUpSelection()).
     void lookUpSelection();

@@ -3,7 +3,7 @@
 # selection, or the clipboard alone, and `glosk --look-up-selection`, the command a desktop's
 # shortcut key runs, brings Glosk to the row of its acronym, the acronym in the search box: Glosk
 # not running (the command starts it) and running (the command hands over to it and ends), one
-# window either way. Bad selections (10 MB, binary data) and 100 presses in a row leave one window
+# window either way; and so does the key the running Glosk holds, Super+Alt+G. Bad selections (10 MB, binary data) and 100 presses in a row leave one window
 # that answers. Glosk is read as a screen reader reads it.
 set -eu
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
@@ -89,6 +89,14 @@ head -c 100000 /dev/urandom | xclip -selection primary -i -t application/octet-s
 look_up
 one_window || fail "not one Glosk window after a binary selection"
 echo "ok: a selection of 10 MB fills the box to its length, and one of binary data harms nothing"
+
+select_text primary '“NASA”'
+xdotool key super+alt+g
+expect_shown NASA NASA "the key Glosk holds, Super+Alt+G, on the selection “NASA”"
+select_text primary 'nat,'
+xdotool keydown Caps_Lock key super+alt+g keyup Caps_Lock
+expect_shown NATO NAT "Super+Alt+G with Caps Lock on"
+echo "ok: Super+Alt+G, which the running Glosk holds, looks the selection up, Caps Lock on or off"
 
 select_text primary 'NATO'
 presses=""
