@@ -92,7 +92,7 @@ echo "ok: a selection of 10 MB fills the box to its length, and one of binary da
 
 select_text primary '“NASA”'
 xdotool key super+alt+g
-expect_shown NASA NASA "the key Glosk holds, Super+Alt+G, on the selection “NASA”"
+expect_shown NASA NASA "the key Glosk holds, Super+Alt+G, on NASA in curly quotes"
 select_text primary 'nat,'
 xdotool keydown Caps_Lock key super+alt+g keyup Caps_Lock
 expect_shown NATO NAT "Super+Alt+G with Caps Lock on"
