@@ -82,9 +82,31 @@ look_up
 expect_shown NASA NASA "nothing selected"
 echo "ok: with nothing selected, Glosk comes forward as it was"
 
+# An owner of the primary selection that never answers: Glosk waits a bounded time for it, and
+# then looks up what the clipboard holds, as with no selection.
+select_nothing
+select_text clipboard 'nat'
+/usr/bin/python3 -c '
+import sys, time
+from Xlib import X, Xatom, display
+shown = display.Display()
+window = shown.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+window.set_selection_owner(Xatom.PRIMARY, X.CurrentTime)
+shown.sync()
+print("owner", flush=True)
+time.sleep(3600)
+' >"$folder/silent-owner" &
+silent_owner=$!
+wait_until grep -q owner "$folder/silent-owner" || fail "the silent owner did not take the selection"
+look_up
+expect_shown NATO NAT "an owner of the selection that never answers"
+one_window || fail "not one Glosk window after an owner that never answers"
+kill "$silent_owner"
+echo "ok: an owner of the selection that never answers: Glosk looks up the clipboard's nat after a bounded wait"
+
 head -c 10000000 /dev/zero | tr '\0' 'N' | xclip -selection primary -i
 look_up
-expect_shown NASA "$(head -c 32767 /dev/zero | tr '\0' 'N')" "a selection of 10 MB"
+expect_shown NATO "$(head -c 32767 /dev/zero | tr '\0' 'N')" "a selection of 10 MB"
 head -c 100000 /dev/urandom | xclip -selection primary -i -t application/octet-stream
 look_up
 one_window || fail "not one Glosk window after a binary selection"
