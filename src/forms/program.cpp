@@ -22,8 +22,8 @@ std::unique_ptr<ListReader> dataFileReader(const QString &executablePath)
 // would hold that start up. The session bus is asked whether it answers before the application
 // starts, and whether a Glosk of the same list runs already while the window is made; that Glosk,
 // if one runs, comes forward in place of this one's window, and looks up the selection when this
-// start was asked to. The window is left to the system at
-// the end, and so are the rows it holds: freeing them would only keep the process from ending.
+// start was asked to. The window is left to the system at the end, and so are the rows it holds:
+// freeing them would only keep the process from ending.
 static int runApplication(int &argc, char **argv)
 {
     const bool looksUpTheSelection = asksToLookUpTheSelection(argc, argv);
