@@ -32,7 +32,8 @@ static int runApplication(int &argc, char **argv)
     const DataFileReader::Settings list
             = DataFileReader::forProgram(QCoreApplication::applicationFilePath());
     auto *loading = new ListLoading(std::make_unique<DataFileReader>(list), &app);
-    DesktopApplication desktop(bus, dataFilePaths(list.executablePath, list.genericDataFolders));
+    DesktopApplication desktop(bus, dataFilePaths(list.executablePath, list.genericDataFolders)
+                                            + namedLists(list.listsFile));
     auto *FormMain = new TFormMain(*loading);
     if (desktop.handOver(looksUpTheSelection ? DesktopApplication::LookUpTheSelection
                                              : DesktopApplication::ComeForward))

@@ -29,8 +29,8 @@ class DesktopApplication : public QObject
 
 public:
     // If the bus has answered the check by now, asks it for the application's name; the answer
-    // is waited for by handOver(). `dataFiles` are the files this start reads its list from, the
-    // first found of them, in the order they are looked for.
+    // is waited for by handOver(). `dataFiles` are the files this start may read its lists from,
+    // in the order they are looked for: those of its folders, then those the user names.
     DesktopApplication(SessionBusCheck &bus, QStringList dataFiles, QObject *parent = nullptr);
     ~DesktopApplication() override;
 

@@ -4,8 +4,8 @@
 # window of its own; the desktop's own way of starting the entry (over the session bus, as GNOME
 # does) does the same, and starts Glosk by the bus's service file when none runs; so does the
 # command once the program file is replaced, as a package's upgrade replaces it. A start with other
-# data folders, and a copy of the program elsewhere, which show another list, run on their own,
-# each with its own list, read as a screen reader reads it.
+# data folders or another file of lists, and a copy of the program elsewhere, which show other
+# lists, run on their own, each with its own list, read as a screen reader reads it.
 set -eu
 build=$1
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
@@ -133,6 +133,16 @@ selects "$first" NASA || fail "the first Glosk shows $(glosk_state "$first")"
 kill "$other"
 wait_until one_window || fail "the start with other data folders did not end"
 echo "ok: a start with other data folders runs on its own, with its own list"
+
+mkdir -p "$scratch/other-settings/glosk"
+printf 'TEAM;the team\r\n' >"$scratch/team.dat"
+printf '%s\n' "$scratch/team.dat" >"$scratch/other-settings/glosk/lists"
+XDG_CONFIG_HOME=$scratch/other-settings $command >/dev/null 2>&1 &
+other=$!
+wait_until two_windows || fail "a start with another file of lists did not show its own window"
+kill "$other"
+wait_until one_window || fail "the start with another file of lists did not end"
+echo "ok: a start whose user names other lists runs on its own"
 
 mkdir "$scratch/copy"
 cp "$prefix/bin/glosk" "$scratch/copy/glosk"
