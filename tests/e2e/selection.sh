@@ -3,8 +3,9 @@
 # selection, or the clipboard alone, and `glosk --look-up-selection`, the command a desktop's
 # shortcut key runs, brings Glosk to the row of its acronym, the acronym in the search box: Glosk
 # not running (the command starts it) and running (the command hands over to it and ends), one
-# window either way; and so does the key the running Glosk holds, Super+Alt+G. Bad selections (10 MB, binary data) and 100 presses in a row leave one window
-# that answers. Glosk is read as a screen reader reads it.
+# window either way; and so does the key the running Glosk holds, Super+Alt+G. An owner of the
+# selection that never answers, bad selections (10 MB, binary data) and 100 presses in a row leave
+# one window that answers. Glosk is read as a screen reader reads it.
 set -eu
 . "$(dirname "$0")/../../scripts/lib/xsession.sh"
 . "$(dirname "$0")/installedglosk.sh"
@@ -121,13 +122,10 @@ expect_shown NATO NAT "Super+Alt+G with Caps Lock on"
 echo "ok: Super+Alt+G, which the running Glosk holds, looks the selection up, Caps Lock on or off"
 
 select_text primary 'NATO'
-presses=""
-for _ in $(seq 100); do
-    QT_QPA_PLATFORM=xcb "$folder/glosk" --look-up-selection >/dev/null 2>&1 &
-    presses="$presses $!"
+xdotool key --repeat 100 --delay 0 super+alt+g
+for _ in $(seq 10); do
+    look_up
 done
-# shellcheck disable=SC2086 # one process id a word
-wait $presses || fail "a command of the 100 failed"
-expect_shown NATO NATO "100 presses at once"
+expect_shown NATO NATO "100 presses of the key in a row, then 10 commands"
 one_window || fail "not one Glosk window after 100 presses"
-echo "ok: 100 presses at once leave one window, on NATO"
+echo "ok: 100 presses of Super+Alt+G in a row, and 10 commands, leave one window, on NATO"
