@@ -41,6 +41,7 @@ private slots:
     void stopsInTheMiddleOfAWholeRead();
     void reportsTheDateInTheLocalesFormat_data();
     void reportsTheDateInTheLocalesFormat();
+    void reportsEachList();
 
 private:
     QString writeFile(const QString &name, const QByteArray &bytes);
@@ -368,6 +369,27 @@ void DataFileTest::reportsTheDateInTheLocalesFormat()
     QFETCH(QString, report);
     const QDateTime lastWritten(QDate(2000, 3, 14), QTime(23, 59));
     QCOMPARE(dataFileReport(lastWritten, QLocale(locale)), report);
+}
+
+// The status panel tells the first list's date and whether a list is missing; its tip each list,
+// its rows and date, or why it has none.
+void DataFileTest::reportsEachList()
+{
+    const QLocale locale("en_US");
+    const QDateTime lastWritten(QDate(2000, 3, 14), QTime(12, 0));
+    const QList<ListReport> lists{{"/home/u/.local/share/glosk/glosk.dat", lastWritten, 1200, {}},
+                                  missingListReport({"/mnt/team/acronyms.dat", {}}),
+                                  {"/usr/share/glosk/glosk.dat", lastWritten, 3, {}}};
+    QVERIFY(anyListMissing(lists));
+    QVERIFY(!anyListMissing(QList<ListReport>{lists[0], lists[2]}));
+    QCOMPARE(listsPanelReport(lastWritten, true, locale), "Datafile: 3/14/00, a list is missing");
+    QCOMPARE(listsPanelReport(lastWritten, false, locale), "Datafile: 3/14/00");
+    QCOMPARE(listsReport(lists, locale),
+             QDir::toNativeSeparators("/home/u/.local/share/glosk/glosk.dat")
+                     + " (rows: 1,200, Datafile: 3/14/00)\nFile "
+                     + QDir::toNativeSeparators("/mnt/team/acronyms.dat") + " is missing\n"
+                     + QDir::toNativeSeparators("/usr/share/glosk/glosk.dat")
+                     + " (rows: 3, Datafile: 3/14/00)");
 }
 
 QTEST_GUILESS_MAIN(DataFileTest)
