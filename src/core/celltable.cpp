@@ -69,18 +69,20 @@ bool CellTable::isErrorRow(qsizetype row) const
 
 QByteArrayView CellTable::acronymBytes(qsizetype row) const
 {
-    if (isErrorRow(row))
-        return ErrorAcronym;
     const Lines &lines = linesOf(row);
-    return cellsOf(lines.list->at(row - lines.firstRow), encoding()).acronym;
+    const qsizetype line = row - lines.firstRow;
+    if (!lines.list->holdsSeparator(line))
+        return ErrorAcronym;
+    return cellsOf(lines.list->at(line), encoding()).acronym;
 }
 
 QByteArrayView CellTable::meaningBytes(qsizetype row) const
 {
-    if (isErrorRow(row))
-        return ErrorMeaning;
     const Lines &lines = linesOf(row);
-    return cellsOf(lines.list->at(row - lines.firstRow), encoding()).meaning;
+    const qsizetype line = row - lines.firstRow;
+    if (!lines.list->holdsSeparator(line))
+        return ErrorMeaning;
+    return cellsOf(lines.list->at(line), encoding()).meaning;
 }
 
 // Only a row whose note promises a match has its text read: one with ";" whose first bytes are the
