@@ -13,8 +13,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <algorithm>
-
 namespace {
 class Lookup
 {
@@ -160,10 +158,7 @@ static LookupStatus lookUp(const LookupQuery &query, const LookupOptions &option
         tellError(Lookup::tr("cannot write the rows"));
         return LookupFailed;
     }
-    const bool listsFailed
-            = !result.errors.isEmpty()
-              || std::any_of(found.lists.begin(), found.lists.end(),
-                             [](const ListEntry &list) { return !list.entry.present; });
+    const bool listsFailed = !result.errors.isEmpty() || anyListMissing(found);
     if (listsFailed && !(options.quiet && output.foundAny()))
         return LookupFailed;
     if (!output.foundAny())
