@@ -96,7 +96,6 @@ void TFormMain::lookUpSelection()
 
 void TFormMain::LoadDataFile(const DataFileLookUp &found)
 {
-    m_firstListWritten = found.entry.lastWritten;
     ui->StatusBar1->setPanelText(1, found.entry.present ? listsPanelReport(found.entry.lastWritten,
                                                                            anyListMissing(found))
                                                         : tr("GLOSK.DAT is missing"));
@@ -106,7 +105,7 @@ void TFormMain::LoadDataFile(const DataFileLookUp &found)
 // Once the lists are read, the panel's detail tells each list's rows and date, or why it has none.
 void TFormMain::reportLists(const QList<ListReport> &lists)
 {
-    ui->StatusBar1->setPanelText(1, listsPanelReport(m_firstListWritten, anyListMissing(lists)));
+    ui->StatusBar1->setPanelText(1, listsPanelReport(lists));
     ui->StatusBar1->setPanelDetail(1, listsReport(lists));
 }
 

@@ -46,6 +46,4 @@ private:
 
     std::unique_ptr<Ui::TFormMain> ui;
     TFormAbout *m_formAbout = nullptr;
-    // When the first list was last written, which the status panel tells.
-    QDateTime m_firstListWritten;
 };

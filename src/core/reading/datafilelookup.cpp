@@ -227,3 +227,12 @@ QString listsPanelReport(const QDateTime &lastWritten, bool listMissing, const Q
     const QString report = dataFileReport(lastWritten, locale);
     return listMissing ? DataFile::tr("%1, a list is missing").arg(report) : report;
 }
+
+QString listsPanelReport(const QList<ListReport> &lists, const QLocale &locale)
+{
+    const auto first = std::find_if(lists.begin(), lists.end(), [](const ListReport &list) {
+        return list.lastWritten.isValid();
+    });
+    return listsPanelReport(first != lists.end() ? first->lastWritten : QDateTime(),
+                            anyListMissing(lists), locale);
+}

@@ -100,6 +100,9 @@ bool anyListMissing(const DataFileLookUp &found);
 // dataFileReport()), and that a list is missing when one is.
 QString listsPanelReport(const QDateTime &lastWritten, bool listMissing,
                          const QLocale &locale = QLocale::system());
+// The same, from the lists' reports: the date of the first list that is there (a missing list
+// has none).
+QString listsPanelReport(const QList<ListReport> &lists, const QLocale &locale = QLocale::system());
 
 // Each list on a line of its own, in order: its path, then its rows and date, or why it is
 // missing.
