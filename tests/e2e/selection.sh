@@ -23,7 +23,9 @@ GSETTINGS_BACKEND=memory
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_DATA_DIRS GSETTINGS_BACKEND QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 start_session
-at_exit 'stop_program; pkill -f "^xclip -selection" || true; stop_session; rm -rf "$folder"'
+silent_owner=""
+at_exit 'stop_program; [ -z "$silent_owner" ] || kill "$silent_owner" 2>/dev/null || true
+    pkill -f "^xclip -selection" || true; stop_session; rm -rf "$folder"'
 
 # Makes xclip, a real X client, the owner of the selection given with the text given, and waits
 # until the selection reads so.
