@@ -10,6 +10,7 @@
 #include "widgets/firstexposure.h"
 #include "widgets/fonts.h"
 #include "widgets/placement.h"
+#include "widgets/selectedtext.h"
 #include "widgets/selectionkey.h"
 #include "widgets/windowactivation.h"
 
@@ -77,8 +78,9 @@ void TFormMain::answerTheDesktop(DesktopApplication &desktop)
                 lookup->showChosenRow(row);
             });
     const auto lookUpSelection = [this, lookup](const UserAction &action) {
-        bringForward(this, action);
-        lookup->lookUpSelection();
+        ::showWithTheSelection(
+                this, [this, action] { bringForward(this, action); },
+                [lookup](const QString &selected) { lookup->lookUpSelection(selected); });
     };
     connect(&desktop, &DesktopApplication::selectionLookUpAsked, this, lookUpSelection);
     connect(new SelectionKey(this), &SelectionKey::pressed, this, lookUpSelection);
@@ -89,9 +91,11 @@ void TFormMain::answerTheDesktop(DesktopApplication &desktop)
             });
 }
 
-void TFormMain::lookUpSelection()
+void TFormMain::showWithTheSelection()
 {
-    ui->Lookup->lookUpSelection();
+    ::showWithTheSelection(
+            this, [this] { show(); },
+            [lookup = ui->Lookup](const QString &selected) { lookup->lookUpSelection(selected); });
 }
 
 void TFormMain::LoadDataFile(const DataFileLookUp &found)

@@ -29,8 +29,9 @@ public:
     // The window comes forward, and shows what the desktop asks of it; and, while the window
     // runs, the selection is looked up at its key (see SelectionKey).
     void answerTheDesktop(DesktopApplication &desktop);
-    // What the user last selected in any program, looked up (see AcronymLookup::lookUpSelection()).
-    void lookUpSelection();
+    // Shows the window for a start that looks up what the user last selected in any program (see
+    // AcronymLookup::lookUpSelection()).
+    void showWithTheSelection();
 
 protected:
     bool event(QEvent *event) override;

@@ -39,9 +39,10 @@ static int runApplication(int &argc, char **argv)
                                              : DesktopApplication::ComeForward))
         return EXIT_SUCCESS;
     FormMain->answerTheDesktop(desktop);
-    FormMain->show();
     if (looksUpTheSelection)
-        QMetaObject::invokeMethod(FormMain, &TFormMain::lookUpSelection, Qt::QueuedConnection);
+        FormMain->showWithTheSelection();
+    else
+        FormMain->show();
     return app.exec();
 }
 

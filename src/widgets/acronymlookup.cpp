@@ -6,7 +6,6 @@
 #include "core/searchorder.h"
 #include "widgets/announcer.h"
 #include "widgets/capitalsinput.h"
-#include "widgets/selectedtext.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -229,9 +228,9 @@ void AcronymLookup::searchFromTheTop(const QString &text)
     });
 }
 
-void AcronymLookup::lookUpSelection()
+void AcronymLookup::lookUpSelection(const QString &selected)
 {
-    const QString acronym = acronymOfSelection(selectedText(), Edit1->maxLength());
+    const QString acronym = acronymOfSelection(selected, Edit1->maxLength());
     if (acronym.isEmpty())
         focusSearchBox();
     else

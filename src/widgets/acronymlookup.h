@@ -59,10 +59,9 @@ public:
     void showChosenRow(const ChosenRow &chosen);
     // The text in the box as if typed, and the first row that it matches selected.
     void searchFromTheTop(const QString &text);
-    // The acronym of what the user last selected in any program (see selectedText() and
-    // acronymOfSelection()) searched for from the top; with none, the box's text selected, as
-    // Ctrl+F does.
-    void lookUpSelection();
+    // The acronym of what the user selected in any program (see acronymOfSelection()) searched
+    // for from the top; with none, the box's text selected, as Ctrl+F does.
+    void lookUpSelection(const QString &selected);
 
 signals:
     // The loading has ended; the keys that waited for the rows have acted.

@@ -2,6 +2,20 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+#if defined(Q_OS_WIN)
+#include "widgets/copiedselection.h"
+#endif
+
+namespace {
+
+// How long a window that was denied the focus waits for it before it reads what it is offered.
+constexpr int FocusWaitMilliseconds = 1000;
 
 QString selectedText()
 {
@@ -12,4 +26,53 @@ QString selectedText()
             return selected;
     }
     return clipboard->text(QClipboard::Clipboard);
+}
+
+bool offeredOnlyWithTheFocus()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Reads the selection once the window has the keyboard focus, or once the wait is over; ends
+// with the window, which takes nothing then.
+class FocusWait : public QObject
+{
+public:
+    FocusWait(QWidget *window, SelectionTaker take) : QObject(window), m_take(std::move(take))
+    {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this, window](QWindow *focus) {
+            if (focus && focus == window->windowHandle())
+                read();
+        });
+        QTimer::singleShot(FocusWaitMilliseconds, this, &FocusWait::read);
+    }
+
+private:
+    void read()
+    {
+        disconnect(qGuiApp, nullptr, this, nullptr);
+        deleteLater();
+        if (m_take)
+            std::exchange(m_take, {})(selectedText());
+    }
+
+    SelectionTaker m_take;
+};
+
+} // namespace
+
+void showWithTheSelection(QWidget *window, const std::function<void()> &show, SelectionTaker take)
+{
+#if defined(Q_OS_WIN)
+    copySelection(window, [show, take = std::move(take)](const QString &copied) {
+        show();
+        take(copied.isEmpty() ? selectedText() : copied);
+    });
+#else
+    show();
+    if (offeredOnlyWithTheFocus() && !window->isActiveWindow())
+        new FocusWait(window, std::move(take));
+    else
+        QTimer::singleShot(0, window, [take = std::move(take)] { take(selectedText()); });
+#endif
 }
