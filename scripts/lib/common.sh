@@ -9,7 +9,8 @@ build_packages="cmake ninja-build g++ pkg-config libxcb1-dev libdbus-1-dev libwa
 x_packages="xvfb dbus-daemon xdotool x11-utils xclip python3-xlib imagemagick procps"
 test_packages="$x_packages libbenchmark-dev strace valgrind clang libclang-rt-14-dev
     desktop-file-utils dpkg-dev file lintian appstream at-spi2-core orca python3-pyatspi python3-gi
-    gsettings-desktop-schemas dbus-bin libglib2.0-bin gnome-shell python3-dbusmock qt6-wayland locales
+    gsettings-desktop-schemas dbus-bin libglib2.0-bin gnome-shell gnome-settings-daemon gir1.2-gtk-3.0
+    python3-dbusmock qt6-wayland locales
     tesseract-ocr tesseract-ocr-deu tesseract-ocr-fra clang-format shellcheck git"
 
 as_root() {

@@ -3,6 +3,9 @@
 #include "session/applicationinterface.h"
 #include "session/applicationrequests.h"
 #include "session/sessionbuscheck.h"
+#if defined(Q_OS_LINUX)
+#include "system/waylandtokens.h"
+#endif
 
 #include <QDBusConnection>
 #include <QDBusPendingCallWatcher>
@@ -87,10 +90,26 @@ static QVariantMap startPlatformData()
     return platformData;
 }
 
+// A start for the selection's key: the key is the user's last action, for which GNOME's
+// compositor lets the running Glosk take the focus with a launch told now (see launchToken()). It
+// refuses a running program the focus for a command started without a token, as its shortcut
+// settings start one.
+static QVariantMap selectionPlatformData()
+{
+    QVariantMap platformData = startPlatformData();
+#if defined(Q_OS_LINUX)
+    if (platformData.isEmpty()) {
+        if (const QString token = launchToken(); !token.isEmpty())
+            platformData.insert(QStringLiteral("activation-token"), token);
+    }
+#endif
+    return platformData;
+}
+
 static bool askOwner(QDBusConnection &bus, DesktopApplication::Ask ask)
 {
     QDBusMessage request = ask == DesktopApplication::LookUpTheSelection
-                                   ? lookUpSelection(startPlatformData())
+                                   ? lookUpSelection(selectionPlatformData())
                                    : activate(startPlatformData());
     request.setAutoStartService(false);
     return bus.call(request, QDBus::Block, GloskAnswerMilliseconds).type()

@@ -14,8 +14,10 @@
 
 namespace {
 
-// How long a window that was denied the focus waits for it before it reads what it is offered.
-constexpr int FocusWaitMilliseconds = 1000;
+// How long a window waits for the focus before it reads what it is offered without it: a
+// compositor that refuses the focus says that the program is ready instead, which the user may
+// answer with a click.
+constexpr int FocusWaitMilliseconds = 30'000;
 
 QString selectedText()
 {

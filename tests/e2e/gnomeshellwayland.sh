@@ -22,7 +22,8 @@ stop_cover() {
 
 prefix=$scratch/usr
 install_glosk_for_the_shell "$build"
-command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$entry")
+# The entry's own command, not its action's.
+command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$entry" | head -n 1)
 
 # No X server: the shell's Wayland display is the only one. Glosk, which the session bus starts,
 # hands everything to the accessibility bus, as it does under a screen reader.

@@ -17,7 +17,8 @@ prefix=$scratch/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 printf 'NASA;National Aeronautics and Space Administration\r\n' >"$prefix/share/glosk/glosk.dat"
 entry=$(ls "$prefix"/share/applications/*.desktop)
-command=$(sed -n 's/^Exec=//p' "$entry")
+# The entry's own command, not its action's.
+command=$(sed -n 's/^Exec=//p' "$entry" | head -n 1)
 
 # The accessibility bus, which the session bus starts, reads the desktop's settings schemas; Glosk
 # hands everything to it, as it does under a screen reader.
