@@ -42,10 +42,11 @@ class FocusWait : public QObject
 public:
     FocusWait(QWidget *window, SelectionTaker take) : QObject(window), m_take(std::move(take))
     {
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this, window](QWindow *focus) {
-            if (focus && focus == window->windowHandle())
-                read();
-        });
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                [this, window](QWindow *focus) {
+                    if (focus && focus == window->windowHandle())
+                        read();
+                });
         QTimer::singleShot(FocusWaitMilliseconds, this, &FocusWait::read);
     }
 
