@@ -16,8 +16,9 @@ class SessionBusCheck;
 // forward, to show a row that the desktop's search chose, to search for a text, or to search for
 // what the user last selected (see applicationrequests.h). A Glosk started while one runs that
 // reads its list from the same data files hands its start over to it and ends; one that would read
-// others runs on its own. Without a session bus that answers, and on Windows, each start runs on
-// its own.
+// others runs on its own. Without a session bus that answers, each start runs on its own. Windows
+// has no session bus: there the one running Glosk of a user's session and data files is found by
+// a window of its own that takes messages only (see desktopapplication_windows.cpp).
 //
 // What the desktop asks is told only once the event loop runs, and only what the last call asked
 // for: calls that come faster than the window can act on them are not all acted on. Each signal
@@ -64,6 +65,13 @@ private:
     void tellAsked();
 
     QStringList m_dataFiles;
+#if defined(Q_OS_WIN)
+    // The mark that a Glosk of these data files runs in the session, and this one's message
+    // window once it is that Glosk.
+    void *m_firstMark = nullptr;
+    void *m_window = nullptr;
+#else
     QDBusPendingCallWatcher *m_nameRequest = nullptr;
+#endif
     std::optional<Request> m_asked;
 };

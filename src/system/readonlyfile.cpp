@@ -5,10 +5,6 @@
 #include <utility>
 
 #if defined(Q_OS_WIN)
-#if !defined(NOMINMAX)
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <algorithm>
 #include <windows.h>
 #else

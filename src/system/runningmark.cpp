@@ -3,10 +3,6 @@
 #include <QtGlobal>
 
 #if defined(Q_OS_WIN)
-#if !defined(NOMINMAX)
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include "runningmarkname.h"
 
 #include <windows.h>

@@ -14,11 +14,6 @@
 
 namespace {
 
-// How long a window waits for the focus before it reads what it is offered without it: a
-// compositor that refuses the focus says that the program is ready instead, which the user may
-// answer with a click.
-constexpr int FocusWaitMilliseconds = 30'000;
-
 QString selectedText()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
@@ -29,6 +24,12 @@ QString selectedText()
     }
     return clipboard->text(QClipboard::Clipboard);
 }
+
+#if !defined(Q_OS_WIN)
+// How long a window waits for the focus before it reads what it is offered without it: a
+// compositor that refuses the focus says that the program is ready instead, which the user may
+// answer with a click.
+constexpr int FocusWaitMilliseconds = 30'000;
 
 bool offeredOnlyWithTheFocus()
 {
@@ -61,6 +62,7 @@ private:
 
     SelectionTaker m_take;
 };
+#endif
 
 } // namespace
 

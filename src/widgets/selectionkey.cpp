@@ -107,6 +107,39 @@ bool SelectionKey::nativeEventFilter(const QByteArray &eventType, void *message,
     emit pressed({press->time, {}});
     return true;
 }
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+
+// The same key as the setup gives the Start menu's shortcut (installer.nsi).
+static constexpr UINT KeyModifiers = MOD_CONTROL | MOD_ALT | MOD_SHIFT;
+static constexpr quint8 KeyG = 'G';
+static constexpr int KeyId = 1;
+
+// On the program's thread, as Windows holds a key for a thread or a window.
+SelectionKey::SelectionKey(QObject *parent) : QObject(parent)
+{
+    if (!RegisterHotKey(nullptr, KeyId, KeyModifiers | MOD_NOREPEAT, KeyG))
+        return;
+    m_keycode = KeyG;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+SelectionKey::~SelectionKey()
+{
+    if (m_keycode != 0)
+        UnregisterHotKey(nullptr, KeyId);
+}
+
+bool SelectionKey::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "windows_generic_MSG")
+        return false;
+    const auto *held = static_cast<const MSG *>(message);
+    if (held->message != WM_HOTKEY || held->hwnd != nullptr || held->wParam != KeyId)
+        return false;
+    emit pressed({});
+    return true;
+}
 #else
 SelectionKey::SelectionKey(QObject *parent) : QObject(parent) { }
 

@@ -7,10 +7,6 @@
 #include <QTest>
 
 #if defined(Q_OS_WIN)
-#if !defined(NOMINMAX)
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
 #include <sys/stat.h>

@@ -103,6 +103,40 @@ wait_until [ -f "$opened" ] || fail "the website's link handed nothing to the de
 echo "ok: F1 opens Help, whose link hands $url to the desktop"
 stop_glosk
 
+# The selection looked up. Wine's clipboard is the X server's: glosk.exe --look-up-selection starts
+# Glosk on the first row of what the clipboard holds, and a second one hands its look-up to the
+# running Glosk; the key that Glosk holds, Ctrl+Shift+Alt+G, has the window with the focus (Wine's
+# Notepad) copy its selection, and gives the clipboard back as it was.
+first_row() {
+    grep -a -i -m1 "^$1" "$folder/sample/glosk.dat" | tr -d '\r' | tr ';' '\t'
+}
+one_glosk_on() {
+    [ "$(xdotool search --onlyvisible --name '^Glosk$' | wc -l)" -eq 1 ] ||
+        fail "$2 left more than one window Glosk"
+    xdotool windowfocus --sync "$window" key Tab ctrl+c
+    wait_until clipboard_is "$(first_row "$1")" || fail "$2 did not select the first row of $1"
+}
+printf '(NATO),' | xclip -selection clipboard
+(cd "$folder" && setsid -f wine glosk.exe --look-up-selection >/dev/null 2>&1)
+window=$(wait_for_wine_window '^Glosk$')
+one_glosk_on NATO "glosk.exe --look-up-selection with \"(NATO),\" on the clipboard"
+printf ' NAT ' | xclip -selection clipboard
+(cd "$folder" && wine glosk.exe --look-up-selection >/dev/null 2>&1) ||
+    fail "a second glosk.exe --look-up-selection failed"
+one_glosk_on NAT "a second glosk.exe --look-up-selection with \" NAT \" on the clipboard"
+printf '(NASA).\r\n' >"$scratch/reading.txt"
+(cd "$scratch" && setsid -f wine notepad reading.txt >/dev/null 2>&1)
+notepad=$(wait_for_wine_window 'reading')
+xdotool windowfocus --sync "$notepad" key ctrl+a
+printf 'kept' | xclip -selection clipboard
+xdotool key ctrl+shift+alt+g
+wait_until glosk_focused || fail "Ctrl+Shift+Alt+G did not bring Glosk forward"
+clipboard_is kept || fail "the look-up left \"$(xclip -o -selection clipboard)\" on the clipboard"
+one_glosk_on NASA "Ctrl+Shift+Alt+G over \"(NASA).\" selected in Notepad"
+echo "ok: glosk.exe --look-up-selection starts Glosk on the clipboard's acronym and hands over to" \
+    "the running one; Ctrl+Shift+Alt+G copies Notepad's selection and gives the clipboard back"
+stop_glosk
+
 # The user's own list comes before the sample.
 user_lists="$(wine_folder LOCALAPPDATA)/glosk"
 mkdir -p "$user_lists"

@@ -58,7 +58,12 @@ for value in URLInfoAbout HelpLink; do
     registry_value "$value" | grep -F "$website" >/dev/null ||
         fail "the uninstall entry's $value is not $website"
 done
-echo "ok: the shortcut starts Glosk in its own folder, and the uninstall entry names the website"
+# The shortcut's key, as the link's header holds it: the virtual key G (47) with Shift, Ctrl and
+# Alt (1 | 2 | 4).
+hotkey=$(od -An -tx1 -j64 -N2 "$shortcut" | tr -d ' ')
+[ "$hotkey" = 4707 ] || fail "the shortcut's key is $hotkey, not Ctrl+Shift+Alt+G (4707)"
+echo "ok: the shortcut starts Glosk in its own folder, with the key Ctrl+Shift+Alt+G, and the" \
+    "uninstall entry names the website"
 
 start_glosk "$installed"
 search_and_copy nat

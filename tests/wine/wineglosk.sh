@@ -26,6 +26,10 @@ wait_for_wine_window() {
     echo "$found"
 }
 
+glosk_focused() {
+    [ "$(xdotool getwindowfocus)" = "$window" ]
+}
+
 clipboard_is() {
     [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }
