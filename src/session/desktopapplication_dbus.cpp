@@ -1,7 +1,6 @@
-#include "session/desktopapplication.h"
-
 #include "session/applicationinterface.h"
 #include "session/applicationrequests.h"
+#include "session/desktopapplication.h"
 #include "session/sessionbuscheck.h"
 #if defined(Q_OS_LINUX)
 #include "system/waylandtokens.h"

@@ -4,10 +4,9 @@
 #include <QCryptographicHash>
 #include <QThread>
 
-#include <windows.h>
-
 #include <chrono>
 #include <string>
+#include <windows.h>
 
 // The one running Glosk of a session and its data files: the first start holds a mutex named for
 // them in the session's own namespace (so that two starts at once cannot both be first), and has
@@ -29,9 +28,9 @@ bool SessionBusCheck::answers(std::chrono::steady_clock::time_point)
 // The data files' paths, which may be longer than a name may be, as a name of their own.
 static std::wstring nameOf(const QStringList &dataFiles)
 {
-    const QByteArray hash = QCryptographicHash::hash(dataFiles.join(u'\n').toUtf8(),
-                                                     QCryptographicHash::Sha256)
-                                    .toHex();
+    const QByteArray hash
+            = QCryptographicHash::hash(dataFiles.join(u'\n').toUtf8(), QCryptographicHash::Sha256)
+                      .toHex();
     return (QStringLiteral("Glosk.Application.") + QString::fromLatin1(hash)).toStdWString();
 }
 
@@ -42,8 +41,9 @@ static LRESULT CALLBACK answerStart(HWND window, UINT message, WPARAM wParam, LP
     auto *application
             = reinterpret_cast<DesktopApplication *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     const auto *data = reinterpret_cast<const COPYDATASTRUCT *>(lParam);
-    if (!application || (data->dwData != DesktopApplication::ComeForward
-                         && data->dwData != DesktopApplication::LookUpTheSelection))
+    if (!application
+        || (data->dwData != DesktopApplication::ComeForward
+            && data->dwData != DesktopApplication::LookUpTheSelection))
         return FALSE;
     application->ask({DesktopApplication::Ask(data->dwData), {}, {}, {}});
     return TRUE;
@@ -83,8 +83,8 @@ DesktopApplication::~DesktopApplication()
 // The first start may still be making its window.
 static HWND runningGlosk(const std::wstring &name)
 {
-    const auto deadline = std::chrono::steady_clock::now()
-                          + std::chrono::milliseconds(WindowWaitMilliseconds);
+    const auto deadline
+            = std::chrono::steady_clock::now() + std::chrono::milliseconds(WindowWaitMilliseconds);
     while (true) {
         if (const HWND window = FindWindowExW(HWND_MESSAGE, nullptr, WindowClass, name.c_str()))
             return window;

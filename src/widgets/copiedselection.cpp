@@ -7,11 +7,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <windows.h>
-
 #include <array>
 #include <cstring>
 #include <utility>
+#include <windows.h>
 
 namespace {
 
@@ -52,15 +51,16 @@ QList<ClipboardFormat> saveClipboard(HWND owner)
     QList<ClipboardFormat> saved;
     if (!OpenClipboard(owner))
         return saved;
-    for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format)) {
+    for (UINT format = EnumClipboardFormats(0); format != 0;
+         format = EnumClipboardFormats(format)) {
         if (!isMemory(format))
             continue;
         const HANDLE memory = GetClipboardData(format);
         const void *bytes = memory ? GlobalLock(memory) : nullptr;
         if (!bytes)
             continue;
-        saved.append({format, QByteArray(static_cast<const char *>(bytes),
-                                         qsizetype(GlobalSize(memory)))});
+        saved.append({format,
+                      QByteArray(static_cast<const char *>(bytes), qsizetype(GlobalSize(memory)))});
         GlobalUnlock(memory);
     }
     CloseClipboard();

@@ -8,8 +8,8 @@ class QWidget;
 
 using SelectionTaker = std::function<void(const QString &selected)>;
 
-// Shows the window with `show` (a start's first show, or a bringForward() for the user's action) and
-// hands `take` what the user last selected in any program; empty when nothing holds text.
+// Shows the window with `show` (a start's first show, or a bringForward() for the user's action)
+// and hands `take` what the user last selected in any program; empty when nothing holds text.
 //
 // On X11 that is the primary selection, which needs no copy, else what the clipboard holds, read
 // at once; an owner of the selection that does not answer is waited for as long as Qt waits for

@@ -62,6 +62,16 @@ static bool askWindowManager(QWidget *window, quint32 userTime)
     xcb_flush(connection);
     return true;
 }
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+
+// Qt only flashes the taskbar button of a window that asks for the foreground while another
+// program has it; Windows lets a program that the user has just used have it, as Glosk is for
+// its key, or when the start that the user ran hands over.
+static bool askWindowManager(QWidget *window, quint32)
+{
+    return SetForegroundWindow(HWND(window->winId()));
+}
 #else
 static bool askWindowManager(QWidget *, quint32)
 {

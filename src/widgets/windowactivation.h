@@ -11,6 +11,9 @@ class QWidget;
 // the focus from the window the user was in: Qt asks with the time of Glosk's own last event,
 // which a window manager that keeps windows from stealing the focus refuses.
 //
+// On Windows, by Windows' own call, which lets the window take the foreground where the user's
+// last action allows it (Qt's would flash the taskbar button instead).
+//
 // On Wayland, with the activation token the desktop gave for the user's action; where it gave a
 // time alone (GNOME Shell's choice of a search result does), with a launch told to GNOME's
 // compositor for it (see launchToken()). Where the compositor lets the window have no focus, or

@@ -130,7 +130,9 @@ notepad=$(wait_for_wine_window 'reading')
 xdotool windowfocus --sync "$notepad" key ctrl+a
 printf 'kept' | xclip -selection clipboard
 xdotool key ctrl+shift+alt+g
-wait_until glosk_focused || fail "Ctrl+Shift+Alt+G did not bring Glosk forward"
+# Wine moves no X focus without a window manager: Glosk's window is over Notepad's, as it comes
+# forward.
+wait_until window_over "$window" "$notepad" || fail "Ctrl+Shift+Alt+G did not bring Glosk forward"
 clipboard_is kept || fail "the look-up left \"$(xclip -o -selection clipboard)\" on the clipboard"
 one_glosk_on NASA "Ctrl+Shift+Alt+G over \"(NASA).\" selected in Notepad"
 echo "ok: glosk.exe --look-up-selection starts Glosk on the clipboard's acronym and hands over to" \

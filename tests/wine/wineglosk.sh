@@ -26,8 +26,14 @@ wait_for_wine_window() {
     echo "$found"
 }
 
-glosk_focused() {
-    [ "$(xdotool getwindowfocus)" = "$window" ]
+# Whether the first window given is over the second: the root window lists its children from the
+# top down.
+window_over() {
+    local order
+    order=$(xwininfo -root -children | awk '/^ +0x/ { print $1 }' | while read -r id; do
+        printf '%d\n' "$id"
+    done | grep -n -x -e "$1" -e "$2" | cut -d: -f2 | tr '\n' ' ')
+    [ "$order" = "$1 $2 " ]
 }
 
 clipboard_is() {
