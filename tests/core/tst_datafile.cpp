@@ -112,14 +112,6 @@ void DataFileTest::readsEveryByte()
     QCOMPARE(wholeTextOf(readDataFile(ReadOnlyFile(writeFile("glosk.dat", bytes)))), bytes);
 }
 
-static ReadSteps inParts(qsizetype chunkBytes, int parts)
-{
-    ReadSteps steps;
-    steps.chunkBytes = chunkBytes;
-    steps.parts = parts;
-    return steps;
-}
-
 // Chunks cut in parts of whole pages, the last part shorter or empty; a zero byte in any part
 // ends the reading after its chunk: a chunk of three parts, after the byte-order mark's read.
 void DataFileTest::readsInPartsAtOnce()
@@ -130,12 +122,15 @@ void DataFileTest::readsInPartsAtOnce()
     const ReadOnlyFile file(writeFile("glosk.dat", bytes));
     for (const qsizetype chunkBytes : {40'000, 65'536, 1 << 20}) {
         for (const int parts : {2, 3, 7})
-            QCOMPARE(wholeTextOf(readDataFile(file, NeverStop, inParts(chunkBytes, parts))), bytes);
+            QCOMPARE(wholeTextOf(readDataFile(file, NeverStop,
+                                              ReadSteps{.chunkBytes = chunkBytes, .parts = parts})),
+                     bytes);
     }
     bytes[70'000] = '\0';
     const ReadOnlyFile withZero(writeFile("zero.dat", bytes));
     const BetweenReads reads([](int) {});
-    QCOMPARE(wholeTextOf(readDataFile(withZero, NeverStop, inParts(80'000, 3))),
+    QCOMPARE(wholeTextOf(readDataFile(withZero, NeverStop,
+                                      ReadSteps{.chunkBytes = 80'000, .parts = 3})),
              bytes.first(70'000));
     if (BetweenReads::IsAvailable)
         QCOMPARE(reads.reads(), 1 + 3);
@@ -154,7 +149,10 @@ void DataFileTest::findsTheEndOfUtf16TextInChunksAtOddOffsets()
     const ReadOnlyFile file(writeFile("glosk.dat", bytes));
     for (const qsizetype chunkBytes : {99, 4097}) {
         for (const int parts : {1, 3})
-            QCOMPARE(readDataFile(file, NeverStop, inParts(chunkBytes, parts)).lineCount(), 2000);
+            QCOMPARE(readDataFile(file, NeverStop,
+                                  ReadSteps{.chunkBytes = chunkBytes, .parts = parts})
+                             .lineCount(),
+                     2000);
     }
 }
 
@@ -176,7 +174,8 @@ void DataFileTest::countsTheLinesAsItReadsThem()
         const LineList inOne{QByteArrayView(text)};
         for (const qsizetype chunkBytes : {64, 100, 4096, 9000}) {
             for (const int parts : {1, 2, 3}) {
-                const LineList read(readDataFile(file, NeverStop, inParts(chunkBytes, parts)));
+                const LineList read(readDataFile(
+                        file, NeverStop, ReadSteps{.chunkBytes = chunkBytes, .parts = parts}));
                 QCOMPARE(linesOf(read), linesOf(inOne));
                 QCOMPARE(read.encoding(), inOne.encoding());
             }
@@ -231,7 +230,9 @@ void DataFileTest::readsEachEncoding()
         return rows;
     };
     QCOMPARE(rowsOf(CellTable(LineList(readDataFile(file)))), rows);
-    QCOMPARE(rowsOf(CellTable(LineList(readDataFile(file, NeverStop, inParts(1 << 20, 4))))), rows);
+    QCOMPARE(rowsOf(CellTable(LineList(
+                     readDataFile(file, NeverStop, ReadSteps{.chunkBytes = 1 << 20, .parts = 4})))),
+             rows);
     QCOMPARE(rowsOf(CellTable(LineList(readDataFileStart(file, 1024).text))), rows);
 }
 
@@ -344,7 +345,7 @@ void DataFileTest::stopsInTheMiddleOfAWholeRead()
     const ReadOnlyFile file(writeFile("glosk.dat", QByteArray(64 * 100, '\n')));
     StopFlag stop = false;
     const BetweenReads stopAtTheTenth([&](int readsBefore) { stop = readsBefore == 9; });
-    QCOMPARE(readDataFile(file, stop, inParts(64, 1)).lineCount(), 0);
+    QCOMPARE(readDataFile(file, stop, ReadSteps{.chunkBytes = 64, .parts = 1}).lineCount(), 0);
     QCOMPARE(stopAtTheTenth.reads(), 10);
 }
 

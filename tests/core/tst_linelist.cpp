@@ -214,14 +214,6 @@ static QList<PlainLine> notedLines(const LineList &list)
     return lines;
 }
 
-static SplitSteps partsOf(int parts, qsizetype minPartBytes)
-{
-    SplitSteps steps;
-    steps.parts = parts;
-    steps.minPartBytes = minPartBytes;
-    return steps;
-}
-
 // Texts of random lines, split in parts of a block or more: the parts' edges fall everywhere, in a
 // CR LF, in a line that runs over several parts, before a character 0.
 void LineListTest::splitsInPartsAsInOne_data()
@@ -249,9 +241,12 @@ void LineListTest::splitsInPartsAsInOne()
             text.prepend("\xEF\xBB\xBF");
         const QList<PlainLine> expected = plainLines(text);
         for (const int parts : {1, 2, 3, 5, 16}) {
-            const LineList list(blockOf(text), LineList::NoLimit, NeverStop, partsOf(parts, 64));
+            const LineList list(blockOf(text), LineList::NoLimit, NeverStop,
+                                SplitSteps{.parts = parts, .minPartBytes = 64});
             QCOMPARE(notedLines(list), expected);
-            QCOMPARE(CountedText(blockOf(text), NeverStop, partsOf(parts, 64)).lineCount(),
+            QCOMPARE(CountedText(blockOf(text), NeverStop,
+                                 SplitSteps{.parts = parts, .minPartBytes = 64})
+                             .lineCount(),
                      expected.size());
         }
     }
@@ -263,7 +258,8 @@ void LineListTest::keepsWholeLinesUpToTheLimitInParts()
     const QByteArray text
             = QByteArray("LINE;").repeated(30) + "\r\n" + QByteArray("A;1\n").repeated(100);
     for (const qsizetype limit : {0, 1, 2, 17, 32, 33, 100, 101, 102}) {
-        const LineList list(blockOf(text), limit, NeverStop, partsOf(4, 64));
+        const LineList list(blockOf(text), limit, NeverStop,
+                            SplitSteps{.parts = 4, .minPartBytes = 64});
         const LineList whole(text);
         QCOMPARE(list.count(), std::min(limit, whole.count()));
         for (qsizetype index = 0; index < list.count(); ++index)

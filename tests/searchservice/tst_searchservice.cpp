@@ -2,6 +2,7 @@
 // cells, what Glosk is asked to show for a result chosen, and the service idle once nothing has
 // asked for a while. Glosk is the test's own, on a session bus of the test's own.
 
+#include "desktopasks.h"
 #include "hangguard.h"
 #include "searchcases.h"
 #include "searchservice/searchservice.h"
@@ -147,26 +148,22 @@ void SearchServiceTest::asksGloskToShowTheChosenRow()
     QFETCH(QString, terms);
     QFETCH(ChosenRow, row);
     QFETCH(QString, searchText);
-    QSignalSpy activated(m_glosk, &DesktopApplication::activated);
-    QSignalSpy rowChosen(m_glosk, &DesktopApplication::rowChosen);
-    QSignalSpy searchAsked(m_glosk, &DesktopApplication::searchAsked);
+    DesktopAsks asks(m_glosk);
     SearchService service(listSettings());
     service.showInGlosk(id, terms, 4242);
-    QTRY_COMPARE_WITH_TIMEOUT(activated.size() + rowChosen.size() + searchAsked.size(), 1,
-                              HangGuardMilliseconds);
+    const std::optional<DesktopAsks::Told> asked = asks.one();
+    QVERIFY(asked);
+    QCOMPARE(asked->action().time, 4242u);
     if (row.row >= 0) {
-        QCOMPARE(rowChosen.size(), 1);
-        const auto chosen = rowChosen[0][0].value<ChosenRow>();
+        QCOMPARE(asked->signal, "rowChosen");
+        const auto chosen = asked->arguments[0].value<ChosenRow>();
         QCOMPARE((std::tuple(chosen.row, chosen.acronym, chosen.meaning)),
                  std::tuple(row.row, row.acronym, row.meaning));
-        QCOMPARE(rowChosen[0][1].value<UserAction>().time, 4242u);
     } else if (!searchText.isEmpty()) {
-        QCOMPARE(searchAsked.size(), 1);
-        QCOMPARE(searchAsked[0][0].toString(), searchText);
-        QCOMPARE(searchAsked[0][1].value<UserAction>().time, 4242u);
+        QCOMPARE(asked->signal, "searchAsked");
+        QCOMPARE(asked->arguments[0].toString(), searchText);
     } else {
-        QCOMPARE(activated.size(), 1);
-        QCOMPARE(activated[0][0].value<UserAction>().time, 4242u);
+        QCOMPARE(asked->signal, "activated");
     }
 }
 

@@ -3,6 +3,7 @@
 // that asked, and calls Glosk cannot read only bring it forward; of calls that come faster than
 // they are told, the last is told. The running Glosk says which data files it reads.
 
+#include "desktopasks.h"
 #include "hangguard.h"
 #include "session/applicationrequests.h"
 #include "session/desktopapplication.h"
@@ -132,29 +133,17 @@ void DesktopApplicationTest::tellsWhatEachCallAsks()
     QFETCH(Message, message);
     QFETCH(QString, told);
     QFETCH(QVariantList, what);
-    QSignalSpy activated(m_application, &DesktopApplication::activated);
-    QSignalSpy rowChosen(m_application, &DesktopApplication::rowChosen);
-    QSignalSpy searchAsked(m_application, &DesktopApplication::searchAsked);
-    QSignalSpy selectionLookUpAsked(m_application, &DesktopApplication::selectionLookUpAsked);
+    DesktopAsks asks(m_application);
     QCOMPARE(callFromTheDesktop(message()).type(), QDBusMessage::ReplyMessage);
-    QTRY_COMPARE_WITH_TIMEOUT(activated.size() + rowChosen.size() + searchAsked.size()
-                                      + selectionLookUpAsked.size(),
-                              1, HangGuardMilliseconds);
-    if (told == "activated") {
-        QCOMPARE(activated.size(), 1);
-        QCOMPARE(activated[0][0].value<UserAction>().time, 77u);
-    } else if (told == "rowChosen") {
-        QCOMPARE(rowChosen.size(), 1);
-        const auto row = rowChosen[0][0].value<ChosenRow>();
+    const std::optional<DesktopAsks::Told> asked = asks.one();
+    QVERIFY(asked);
+    QCOMPARE(asked->signal, told);
+    QCOMPARE(asked->action().time, 77u);
+    if (told == "rowChosen") {
+        const auto row = asked->arguments[0].value<ChosenRow>();
         QCOMPARE((QVariantList{row.row, row.acronym, row.meaning}), what);
-        QCOMPARE(rowChosen[0][1].value<UserAction>().time, 77u);
-    } else if (told == "selectionLookUpAsked") {
-        QCOMPARE(selectionLookUpAsked.size(), 1);
-        QCOMPARE(selectionLookUpAsked[0][0].value<UserAction>().time, 77u);
-    } else {
-        QCOMPARE(searchAsked.size(), 1);
-        QCOMPARE(searchAsked[0][0].toString(), what[0].toString());
-        QCOMPARE(searchAsked[0][1].value<UserAction>().time, 77u);
+    } else if (told == "searchAsked") {
+        QCOMPARE(asked->arguments[0].toString(), what[0].toString());
     }
 }
 
