@@ -6,10 +6,13 @@
 #include "listreaders.h"
 #include "numberedlines.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +65,7 @@ private slots:
     void anErrorEndsTheLoading();
     void stopsWhateverTheReaderIsDoing_data();
     void stopsWhateverTheReaderIsDoing();
+    void dropsWhatIsOnItsWayAtTheStop();
     void goesWithoutWaitingForTheReader();
 
 private:
@@ -182,6 +186,25 @@ void ListLoadingTest::stopsWhateverTheReaderIsDoing()
     QCOMPARE(m_control->steps(), stepsTaken);
     QCOMPARE(m_control->sawStop(), stepsTaken.size() == 3);
     QCOMPARE(record.told, AllToldOfFiveRows.first(stepsBefore));
+}
+
+// A result that the reading thread has handed over, and the window's thread has not taken yet when
+// the loading stops, is not told: the look-up is handed over before the first lines are read, and
+// the wait for that step takes no events, so the look-up is still on its way at the stop.
+void ListLoadingTest::dropsWhatIsOnItsWayAtTheStop()
+{
+    const auto loading = heldLoading();
+    LoadingRecord record(*loading);
+    loading->windowShown();
+    QCoreApplication::processEvents();
+    m_control->letGo();
+    const QDeadlineTimer hangGuard(HangGuardMilliseconds);
+    while (m_control->waitingStep() != "first lines" && !hangGuard.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    QCOMPARE(m_control->waitingStep(), "first lines");
+    loading->stop();
+    QTest::qWait(20);
+    QCOMPARE(record.told, QStringList{});
 }
 
 // The reader's steps end after the loading has gone, and tell nobody: a read of the whole list
