@@ -6,7 +6,7 @@
 #include "forms/main.h"
 #include "session/desktopapplication.h"
 #include "session/sessionbuscheck.h"
-#include "system/addressspace.h"
+#include "system/memory.h"
 #include "system/runningmark.h"
 #include "widgets/application.h"
 

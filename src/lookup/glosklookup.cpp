@@ -2,7 +2,7 @@
 
 #include "core/translations.h"
 #include "lookup/lookupcommand.h"
-#include "system/addressspace.h"
+#include "system/memory.h"
 
 #include <QCoreApplication>
 

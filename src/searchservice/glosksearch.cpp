@@ -5,7 +5,7 @@
 #include "searchservice/krunnerprovider.h"
 #include "searchservice/searchservice.h"
 #include "searchservice/shellsearchprovider.h"
-#include "system/threadstart.h"
+#include "system/threads.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

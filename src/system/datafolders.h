@@ -2,6 +2,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+// The characters that end a folder in a path on this system.
+#if defined(Q_OS_WIN)
+inline constexpr QStringView PathDelimiters = u"\\:/";
+#else
+inline constexpr QStringView PathDelimiters = u"/";
+#endif
 
 // The generic data folders, in the order the XDG base directory rules give them: the user's own
 // (XDG_DATA_HOME, by default ~/.local/share), then the system's (XDG_DATA_DIRS, by default

@@ -1,8 +1,8 @@
 #include "widgets/stringgrid.h"
 
-#include "system/addressspace.h"
-#include "widgets/stringgridmodel.h"
+#include "system/memory.h"
 
+#include <QAbstractTableModel>
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -17,6 +17,107 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+// The rows and cells of a string grid of two columns, acronym and meaning: the rows shown of its
+// cell table, at least one; rows beyond the table read empty.
+class StringGridModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ColumnCount = 2;
+    static constexpr int NewRowCount = 5;
+
+    explicit StringGridModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    // The columns' names, for screen readers; the grid shows no header.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    QString cell(int column, int row) const;
+    const CellTable &cells() const { return m_cells; }
+    // Takes the cells, and shows `rowCount` rows of them, at least one: the model is reset, unless
+    // it shows that many rows already, when only their cells change.
+    void setCells(CellTable cells, int rowCount);
+    // Shows more rows of the cells, or fewer; at least one.
+    void setRowCount(int count);
+
+private:
+    CellTable m_cells;
+    int m_rowCount = NewRowCount;
+};
+
+StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) { }
+
+int StringGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rowCount;
+}
+
+int StringGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant StringGridModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return cell(index.column(), index.row());
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return section == 0 ? tr("Acronym") : tr("Meaning");
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+// Rows are added or taken at the end.
+void StringGridModel::setRowCount(int count)
+{
+    count = std::max(count, 1);
+    if (count > m_rowCount) {
+        beginInsertRows({}, m_rowCount, count - 1);
+        m_rowCount = count;
+        endInsertRows();
+    } else if (count < m_rowCount) {
+        beginRemoveRows({}, count, m_rowCount - 1);
+        m_rowCount = count;
+        endRemoveRows();
+    }
+}
+
+QString StringGridModel::cell(int column, int row) const
+{
+    if (row >= m_cells.count())
+        return {};
+    return column == 0 ? m_cells.acronym(row) : m_cells.meaning(row);
+}
+
+// A reset: the views take the rows anew, which costs them half as much a row as rows added. Rows
+// that stay only have their cells painted anew.
+void StringGridModel::setCells(CellTable cells, int rowCount)
+{
+    rowCount = std::max(rowCount, 1);
+    if (rowCount == m_rowCount) {
+        m_cells = std::move(cells);
+        emit dataChanged(index(0, 0), index(rowCount - 1, ColumnCount - 1), {Qt::DisplayRole});
+        return;
+    }
+    beginResetModel();
+    m_cells = std::move(cells);
+    m_rowCount = rowCount;
+    endResetModel();
+}
 
 // The selection keeps the highlight colours while another control has the focus.
 static QPalette withActiveHighlight(QPalette palette)
@@ -132,12 +233,12 @@ void StringGrid::clear()
     showCells({}, StringGridModel::NewRowCount);
 }
 
-// The view's header keeps 8 bytes a row for its rows' heights (Qt 6.4's section items; 8 to 16 a
-// row measured with the process's address space limited), and Qt does not check that it can have
-// them: room for twice the most measured, and beside it for Qt's threads, is asked of the system
-// first, and given back at once, through a volatile pointer, so that the compiler keeps the
-// asking. Less room asked for lets a list in where Qt's own threads then cannot start, which
-// hangs its painting more often.
+// The view's header keeps 8 bytes a row for the rows' heights (Qt 6.4's section items; 8 to 16 a
+// row, measured with the process's address space limited), and Qt does not check that it gets
+// them. So before the view takes more rows, twice the most measured is asked of the system, with
+// the room kept for Qt's threads beside it, and freed at once; the pointer is volatile so that the
+// compiler does not leave out an allocation that is freed unused. Asking for less lets in a list
+// for which Qt's own threads then cannot start, and its painting hangs.
 static constexpr size_t ViewBytesPerRow = 32;
 
 static bool viewHasRoomFor(int rows)
@@ -220,8 +321,6 @@ void StringGrid::currentChanged(const QModelIndex &current, const QModelIndex &p
         QAbstractItemView::currentChanged(current, previous);
 }
 
-// Qt (6.4) tells a screen reader that the grid has the focus only once this has returned: the
-// current cell's focus follows that.
 bool StringGrid::isFullyInView(int row, int viewportHeight) const
 {
     const int top = rowViewportPosition(row);
@@ -241,6 +340,8 @@ void StringGrid::resizeEvent(QResizeEvent *event)
         scrollTo(currentIndex(), EnsureVisible);
 }
 
+// Qt (6.4) tells a screen reader that the grid has the focus only once this has returned: the
+// current cell's focus is told after that.
 void StringGrid::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
@@ -399,3 +500,5 @@ void StringGrid::showCutCellText(QPoint place)
     else
         QToolTip::hideText();
 }
+
+#include "stringgrid.moc"

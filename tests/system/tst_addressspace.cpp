@@ -4,8 +4,8 @@
 // leave the room to the list.
 
 #include "addressspacelimit.h"
-#include "system/byteblock.h"
-#include "system/threadstart.h"
+#include "system/memory.h"
+#include "system/threads.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // parts, or none (the parts it cannot start run on the calling thread).
 
 #include "refusedthreads.h"
-#include "system/parallelwork.h"
+#include "system/threads.h"
 
 #include <QTest>
 

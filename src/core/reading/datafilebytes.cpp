@@ -1,10 +1,10 @@
 #include "core/reading/datafilebytes.h"
 
 #include "core/apperror.h"
-#include "core/reading/datafiletexts.h"
+#include "core/reading/datafilelookup.h"
 #include "core/reading/textencoding.h"
-#include "system/freshpages.h"
-#include "system/parallelwork.h"
+#include "system/memory.h"
+#include "system/threads.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "core/apperror.h"
 #include "core/reading/linelist.h"
 #include "core/reading/stopflag.h"
-#include "system/byteblock.h"
+#include "system/memory.h"
 #include "system/readonlyfile.h"
 
 #include <QByteArray>

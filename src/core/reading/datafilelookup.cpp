@@ -1,7 +1,5 @@
 #include "core/reading/datafilelookup.h"
 
-#include "core/reading/datafiletexts.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "system/pathdelimiters.h"
+#include "system/datafolders.h"
 #include "system/readonlyfile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+// The translation context of what the reading of the data file tells the user.
+class DataFile
+{
+    Q_DECLARE_TR_FUNCTIONS(DataFile)
+};
 
 // The executable's path with its extension, if it has one, replaced by ".dat".
 QString dataFilePath(const QString &executablePath, QStringView delimiters = PathDelimiters);

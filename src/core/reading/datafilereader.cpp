@@ -3,9 +3,9 @@
 #include "core/apperror.h"
 #include "core/gridlimits.h"
 #include "core/reading/datafilebytes.h"
-#include "core/reading/datafiletexts.h"
+#include "core/reading/datafilelookup.h"
 #include "system/datafolders.h"
-#include "system/parallelwork.h"
+#include "system/threads.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,8 @@
 
 #include "core/reading/linebytes.h"
 #include "core/search.h"
-#include "system/freshpages.h"
-#include "system/parallelwork.h"
+#include "system/memory.h"
+#include "system/threads.h"
 
 #include <algorithm>
 #include <bit>

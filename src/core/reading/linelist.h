@@ -2,7 +2,7 @@
 
 #include "core/reading/stopflag.h"
 #include "core/reading/textencoding.h"
-#include "system/byteblock.h"
+#include "system/memory.h"
 
 #include <QByteArrayView>
 

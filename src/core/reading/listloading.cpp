@@ -2,7 +2,7 @@
 
 #include "core/apperror.h"
 #include "core/reading/datafilebytes.h"
-#include "system/readingthread.h"
+#include "system/threads.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -69,9 +69,9 @@ ListLoading::~ListLoading()
 }
 
 // The steps in turn, each result handed over as soon as it is there. A list of more lines than its
-// first rows is read whole only once the window has shown: its fresh memory and its split, done
-// while the window is made, took the window's own time from it (the system's hold on the
-// program's memory while it backs the pages, say), on a few cores as on many.
+// first rows is read whole only once the window has shown: read while the window was made, its
+// new memory and its split slowed the window down, on a few cores as on many (the system locks
+// the process's memory map while it gives a new page, and the window's start takes memory too).
 void ListLoading::read(Shared &shared)
 {
     ListReader &reader = *shared.reader;

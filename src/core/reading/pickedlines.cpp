@@ -4,7 +4,7 @@
 #include "core/reading/linebytes.h"
 #include "core/reading/textencoding.h"
 #include "core/search.h"
-#include "system/parallelwork.h"
+#include "system/threads.h"
 
 #include <algorithm>
 #include <bit>
