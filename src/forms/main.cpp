@@ -1,6 +1,5 @@
 #include "forms/main.h"
 
-#include "core/reading/datafilebytes.h"
 #include "core/reading/listloading.h"
 #include "forms/about.h"
 #include "forms/icons.h"
@@ -54,14 +53,7 @@ void TFormMain::FormCreate(ListLoading &loading)
         lookup->endLoading();
     };
     connect(&loading, &ListLoading::failed, lookup, fail);
-    // Rows the grid has no memory for end the loading as a list there is no memory for does.
-    auto listPath = std::make_shared<QString>();
-    connect(&loading, &ListLoading::lookedUp, this,
-            [listPath](const DataFileLookUp &found) { *listPath = found.path; });
-    connect(lookup->SG, &StringGrid::rowsRefused, &loading, [&loading, listPath, fail] {
-        loading.stop();
-        fail(notEnoughMemory(*listPath).message());
-    });
+    connect(lookup->SG, &StringGrid::rowsRefused, &loading, &ListLoading::ranOutOfMemory);
     connect(new FirstExposure(*this), &FirstExposure::exposed, &loading, &ListLoading::windowShown);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loading,
             &ListLoading::stop);

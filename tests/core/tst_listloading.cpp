@@ -1,6 +1,7 @@
 // The loading of a list, with lists in memory: read at once, or held a step at a time on the
 // reading thread, failing, stopped, or gone before its read ends.
 
+#include "core/reading/datafilebytes.h"
 #include "core/reading/listloading.h"
 #include "hangguard.h"
 #include "listreaders.h"
@@ -66,6 +67,7 @@ private slots:
     void stopsWhateverTheReaderIsDoing_data();
     void stopsWhateverTheReaderIsDoing();
     void dropsWhatIsOnItsWayAtTheStop();
+    void failsWhenTheWindowHasNoMemoryForTheRows();
     void goesWithoutWaitingForTheReader();
 
 private:
@@ -102,13 +104,18 @@ void ListLoadingTest::tellsNothingBeforeTheWindowShows()
     QCOMPARE(onceItHolds(AllToldOfFiveRows.size(), [&] { return record.told; }), AllToldOfFiveRows);
 }
 
-// On the reading thread, the steps held until the test lets each go.
+// On the reading thread, the steps held until the test lets each go: the look-up is told with
+// the first rows, which a window shows at once, and the count of the lines before all rows.
 void ListLoadingTest::tellsEachResultAsItComes()
 {
     const auto loading = heldLoading();
     LoadingRecord record(*loading);
     loading->windowShown();
-    for (const qsizetype toldOnce : {1, 2, 4}) {
+    m_control->letGo();
+    QTRY_COMPARE_WITH_TIMEOUT(m_control->waitingStep(), "first lines", HangGuardMilliseconds);
+    QTest::qWait(20);
+    QCOMPARE(record.told, QStringList{});
+    for (const qsizetype toldOnce : {2, 4}) {
         m_control->letGo();
         QCOMPARE(onceItHolds(toldOnce, [&] { return record.told; }),
                  AllToldOfFiveRows.first(toldOnce));
@@ -158,11 +165,12 @@ void ListLoadingTest::stopsWhateverTheReaderIsDoing_data()
 {
     QTest::addColumn<int>("stepsBefore");
     QTest::addColumn<QStringList>("stepsTaken");
+    QTest::addColumn<int>("toldBefore");
 
     const QStringList firstSteps = AllSteps.first(2);
-    QTest::newRow("looking up") << 0 << firstSteps;
-    QTest::newRow("reading the first rows") << 1 << firstSteps;
-    QTest::newRow("reading all rows") << 2 << AllSteps;
+    QTest::newRow("looking up") << 0 << firstSteps << 0;
+    QTest::newRow("reading the first rows") << 1 << firstSteps << 0;
+    QTest::newRow("reading all rows") << 2 << AllSteps << 2;
 }
 
 // Nothing is told after the stop; the whole list is not read once stopped, and a read of it under
@@ -171,40 +179,63 @@ void ListLoadingTest::stopsWhateverTheReaderIsDoing()
 {
     QFETCH(int, stepsBefore);
     QFETCH(QStringList, stepsTaken);
+    QFETCH(int, toldBefore);
     const auto loading = heldLoading();
     LoadingRecord record(*loading);
     loading->windowShown();
     m_control->letGo(stepsBefore);
     QTRY_COMPARE_WITH_TIMEOUT(m_control->waitingStep(), AllSteps[stepsBefore],
                               HangGuardMilliseconds);
-    QCOMPARE(onceItHolds(stepsBefore, [&] { return record.told; }),
-             AllToldOfFiveRows.first(stepsBefore));
+    QCOMPARE(onceItHolds(toldBefore, [&] { return record.told; }),
+             AllToldOfFiveRows.first(toldBefore));
     loading->stop();
     m_control->letGo(3);
     QCOMPARE(onceItHolds(stepsTaken.size(), [&] { return m_control->steps(); }), stepsTaken);
     QTest::qWait(20);
     QCOMPARE(m_control->steps(), stepsTaken);
     QCOMPARE(m_control->sawStop(), stepsTaken.size() == 3);
-    QCOMPARE(record.told, AllToldOfFiveRows.first(stepsBefore));
+    QCOMPARE(record.told, AllToldOfFiveRows.first(toldBefore));
 }
 
 // A result that the reading thread has handed over, and the window's thread has not taken yet when
-// the loading stops, is not told: the look-up is handed over before the first lines are read, and
-// the wait for that step takes no events, so the look-up is still on its way at the stop.
+// the loading stops, is not told: the look-up and the first rows are handed over before all lines
+// are read, and the wait for that step takes no events, so they are still on their way at the
+// stop.
 void ListLoadingTest::dropsWhatIsOnItsWayAtTheStop()
 {
     const auto loading = heldLoading();
     LoadingRecord record(*loading);
     loading->windowShown();
     QCoreApplication::processEvents();
-    m_control->letGo();
+    m_control->letGo(2);
     const QDeadlineTimer hangGuard(HangGuardMilliseconds);
-    while (m_control->waitingStep() != "first lines" && !hangGuard.hasExpired())
+    while (m_control->waitingStep() != "all lines" && !hangGuard.hasExpired())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    QCOMPARE(m_control->waitingStep(), "first lines");
+    QCOMPARE(m_control->waitingStep(), "all lines");
     loading->stop();
     QTest::qWait(20);
     QCOMPARE(record.told, QStringList{});
+}
+
+// Rows the window has no memory for end the loading as its own failure: told once the caller has
+// returned (the grid, which the error box would otherwise open inside of), and nothing of the
+// read's after it.
+void ListLoadingTest::failsWhenTheWindowHasNoMemoryForTheRows()
+{
+    const auto loading = heldLoading();
+    LoadingRecord record(*loading);
+    loading->windowShown();
+    m_control->letGo(2);
+    QCOMPARE(onceItHolds(2, [&] { return record.told; }), AllToldOfFiveRows.first(2));
+    loading->ranOutOfMemory();
+    QCOMPARE(record.told, AllToldOfFiveRows.first(2));
+    m_control->letGo();
+    const QStringList told = AllToldOfFiveRows.first(2)
+                             << "failed: " + notEnoughMemory("/lists/glosk.dat").message();
+    QCOMPARE(onceItHolds(told.size(), [&] { return record.told; }), told);
+    QTRY_VERIFY_WITH_TIMEOUT(m_control->sawStop(), HangGuardMilliseconds);
+    QTest::qWait(20);
+    QCOMPARE(record.told, told);
 }
 
 // The reader's steps end after the loading has gone, and tell nobody: a read of the whole list

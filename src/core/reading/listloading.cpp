@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 // What the reading thread and the loading share. The loading may go before the read ends: from
@@ -68,10 +69,11 @@ ListLoading::~ListLoading()
     });
 }
 
-// The steps in turn, each result handed over as soon as it is there. A list of more lines than its
-// first rows is read whole only once the window has shown: read while the window was made, its
-// new memory and its split slowed the window down, on a few cores as on many (the system locks
-// the process's memory map while it gives a new page, and the window's start takes memory too).
+// The steps in turn, each result handed over as soon as it is there, but nothing before the
+// window's first paint. A list of more lines than its first rows is read whole only once the
+// window has shown: read while the window was made, its new memory and its split slowed the
+// window down, on a few cores as on many (the system locks the process's memory map while it gives
+// a new page, and the window's start takes memory too).
 void ListLoading::read(Shared &shared)
 {
     ListReader &reader = *shared.reader;
@@ -79,25 +81,39 @@ void ListLoading::read(Shared &shared)
     try {
         const DataFileLookUp found = reader.lookUp();
         path = found.path;
-        shared.hand([found](ListLoading &loading) { emit loading.lookedUp(found); });
-        FirstLines first = reader.firstLines();
-        const bool areAll = first.areAll;
-        const CellTable firstRows(std::move(first.lines));
-        shared.hand([firstRows, areAll](ListLoading &loading) {
+        // A list whose first lines cannot be read is still reported as found.
+        std::optional<FirstLines> first;
+        std::exception_ptr firstError;
+        try {
+            first = reader.firstLines();
+        } catch (...) {
+            firstError = std::current_exception();
+        }
+        if (!shared.waitForTheWindow())
+            return;
+        shared.hand([found](ListLoading &loading) {
+            loading.m_listPath = found.path;
+            emit loading.lookedUp(found);
+        });
+        if (firstError)
+            std::rethrow_exception(firstError);
+        shared.hand([firstRows = CellTable(std::move(first->lines)),
+                     areAll = first->areAll](ListLoading &loading) {
             emit loading.firstRowsRead(firstRows, areAll);
         });
-        if (areAll || !shared.waitForTheWindow())
-            return;
-        readLists(shared, found);
+        if (!first->areAll)
+            readLists(shared, found);
     } catch (const std::bad_alloc &) {
-        shared.hand([message = notEnoughMemory(path).message()](ListLoading &loading) {
-            emit loading.failed(message);
-        });
+        fail(shared, notEnoughMemory(path).message());
     } catch (...) {
-        shared.hand([message = messageOf(std::current_exception())](ListLoading &loading) {
-            emit loading.failed(message);
-        });
+        fail(shared, messageOf(std::current_exception()));
     }
+}
+
+void ListLoading::fail(Shared &shared, const QString &message)
+{
+    if (shared.waitForTheWindow())
+        shared.hand([message](ListLoading &loading) { emit loading.failed(message); });
 }
 
 // The error that kept a list out: where the memory ran out, that there was not enough for it.
@@ -158,35 +174,30 @@ CellTable ListLoading::readList(Shared &shared, qsizetype list, qsizetype rowsBe
 
 void ListLoading::take(const Tell &tell)
 {
-    if (m_shared->stop)
-        return;
-    if (m_windowShown)
+    if (!m_shared->stop)
         tell(*this);
-    else
-        m_held.push_back(tell);
 }
 
-// The window is exposed before its first paint: what was read is told once that paint is over.
+// Without a thread of its own, the read runs here, once the window has shown.
 void ListLoading::windowShown()
 {
-    m_shared->update([this] { m_shared->windowShown = true; });
-    QMetaObject::invokeMethod(this, &ListLoading::tellWhatWasRead, Qt::QueuedConnection);
-}
-
-// Without a thread of its own, the read runs here, and its results follow.
-void ListLoading::tellWhatWasRead()
-{
-    if (m_windowShown)
+    if (m_shared->windowShown)
         return;
-    m_windowShown = true;
-    for (const Tell &tell : std::exchange(m_held, {}))
-        take(tell);
+    m_shared->update([this] { m_shared->windowShown = true; });
     if (!m_readsOnItsOwnThread)
-        read(*m_shared);
+        QMetaObject::invokeMethod(
+                this, [this] { read(*m_shared); }, Qt::QueuedConnection);
 }
 
 void ListLoading::stop()
 {
     m_shared->update([this] { m_shared->stop = true; });
-    m_held.clear();
+}
+
+void ListLoading::ranOutOfMemory()
+{
+    stop();
+    QMetaObject::invokeMethod(
+            this, [this, message = notEnoughMemory(m_listPath).message()] { emit failed(message); },
+            Qt::QueuedConnection);
 }

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 // The loading of the list, from the program's start to its rows in the window. In order:
 //
@@ -22,12 +21,13 @@
 // 3. Each result goes to the GUI thread once, as soon as it is there, and the loading tells it
 //    there: lookedUp(), firstRowsRead(), then for each list linesCounted() and allRowsRead() with
 //    the rows of the lists so far, and listsRead() once each list is read or has failed; or
-//    failed() with the error that ended the read, or that kept every list out. The look-up and the
-//    first rows, read while the window is made, are told right after the window's first paint, and
-//    so is an error then, so that nothing of the list holds that paint up. Nothing goes back to the
-//    reading thread.
-// 4. A stop (stop(), or the loading's end) sets the one flag that every step of the read looks at:
-//    the read gives up soon, and nothing more is told. Nothing ever waits for the reading thread:
+//    failed() with the error that ended the read, or that kept every list out. The reading thread
+//    hands nothing over before the window's first exposure: the look-up and the first rows, read
+//    while the window is made, are told right after the window's first paint, and so is an error
+//    then, so that nothing of the list holds that paint up. Nothing goes back to the reading
+//    thread.
+// 4. A stop (stop(), ranOutOfMemory(), or the loading's end) sets the one flag that every step of
+//    the read looks at: the read gives up soon, and nothing of the read's is told any more. Nothing ever waits for the reading thread:
 //    a read that the system holds up (a network share, a disk waking up) ends with the process.
 //
 // Where the system gives no thread, the steps run on the GUI thread once the window has shown.
@@ -44,6 +44,9 @@ public:
     // The window has been exposed for the first time.
     void windowShown();
     void stop();
+    // The window has no memory for the rows: the loading stops, and fails as for a list there is
+    // not the memory for, once the caller has returned.
+    void ranOutOfMemory();
 
 signals:
     void lookedUp(const DataFileLookUp &found);
@@ -66,14 +69,13 @@ private:
     using Tell = std::function<void(ListLoading &)>;
 
     static void read(Shared &shared);
+    static void fail(Shared &shared, const QString &message);
     static void readLists(Shared &shared, const DataFileLookUp &found);
     static CellTable readList(Shared &shared, qsizetype list, qsizetype rowsBefore);
     void take(const Tell &tell);
-    void tellWhatWasRead();
 
     std::shared_ptr<Shared> m_shared;
     bool m_readsOnItsOwnThread = false;
-    bool m_windowShown = false;
-    // What came before the window showed.
-    std::vector<Tell> m_held;
+    // The list's path, once its look-up has been told.
+    QString m_listPath;
 };
