@@ -100,7 +100,7 @@ static void touchPages(char *block, std::size_t bytes)
 
 #if defined(Q_OS_LINUX)
 // The block's whole pages; the pages it shares with its neighbours at either end are touched.
-void backPages(char *block, std::size_t bytes)
+void prefaultPages(char *block, std::size_t bytes)
 {
     constexpr std::uintptr_t pageMask = PageBytes - 1;
     const std::uintptr_t start = (std::uintptr_t(block) + pageMask) & ~pageMask;
@@ -114,7 +114,7 @@ void backPages(char *block, std::size_t bytes)
     touchPages(reinterpret_cast<char *>(end), std::uintptr_t(block) + bytes - end);
 }
 #else
-void backPages(char *block, std::size_t bytes)
+void prefaultPages(char *block, std::size_t bytes)
 {
     touchPages(block, bytes);
 }

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
-// The memory a list is read into: the room the address space has for it, its blocks, and the
-// backing of their fresh pages.
+// The memory a list is read into: the room the address space has for it, its blocks, and their
+// fresh pages, given memory before they are written.
 
 // Whether the process can take `bytes` more of address space and still start the threads Qt
 // starts later. Qt's painting and its session-bus connection wait for ever for a thread of theirs
@@ -28,14 +28,14 @@ std::size_t threadStackBytes();
 // address space that a list could have. Called before any thread starts.
 void shareOneMemoryArenaUnderALimit();
 
-// The size of a page of memory: the system backs memory, and reads files, a page at a time.
+// The size of a page of memory: the system gives memory, and reads files, a page at a time.
 inline constexpr std::size_t PageBytes = 4096;
 
-// Backs every page of a block that is about to be written, a file read into it say: a page first
-// touched inside such a call costs far more, and far more unevenly, than one backed beforehand.
-// Where the system can (Linux 5.14 and later), it backs the pages in one call, which costs less
-// than touching them one by one.
-void backPages(char *block, std::size_t bytes);
+// Has the system give every page of a block its memory before the block is written, a file read
+// into it say (prefaulting): a fresh page first written inside such a call costs far more, and
+// far more unevenly, than one given its memory beforehand. Where the system can (Linux 5.14 and
+// later), it gives the pages in one call, which costs less than touching them one by one.
+void prefaultPages(char *block, std::size_t bytes);
 
 // An array of plain values, not initialised: the text of a list is read into one (ByteBlock), and
 // its lines are noted in another. An array that would leave too little address space for Qt's

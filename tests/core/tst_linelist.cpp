@@ -129,7 +129,7 @@ static ByteBlock blockOf(QByteArrayView text)
     return ByteBlock(text.data(), size_t(text.size()));
 }
 
-// The count agrees with the lines the list notes.
+// The count agrees with the lines the list indexes.
 void LineListTest::tellsATextOverALineLimit()
 {
     QFETCH(QByteArray, text);
@@ -139,7 +139,7 @@ void LineListTest::tellsATextOverALineLimit()
     QCOMPARE(LineList(text).count() > lineLimit, over);
 }
 
-// A stop set before the split counts and notes no line; the split looks at it every megabyte of
+// A stop set before the split counts and indexes no line; the split looks at it every megabyte of
 // each part.
 void LineListTest::stopsSplittingWhenAsked()
 {
@@ -203,7 +203,7 @@ static QList<PlainLine> plainLines(QByteArray text)
     return lines;
 }
 
-static QList<PlainLine> notedLines(const LineList &list)
+static QList<PlainLine> indexedLines(const LineList &list)
 {
     QList<PlainLine> lines;
     list.findLine(0, list.count(), [&](const LineList::LineHead &head, qsizetype index) {
@@ -243,7 +243,7 @@ void LineListTest::splitsInPartsAsInOne()
         for (const int parts : {1, 2, 3, 5, 16}) {
             const LineList list(blockOf(text), LineList::NoLimit, NeverStop,
                                 SplitSteps{.parts = parts, .minPartBytes = 64});
-            QCOMPARE(notedLines(list), expected);
+            QCOMPARE(indexedLines(list), expected);
             QCOMPARE(CountedText(blockOf(text), NeverStop,
                                  SplitSteps{.parts = parts, .minPartBytes = 64})
                              .lineCount(),

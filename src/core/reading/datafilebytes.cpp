@@ -111,7 +111,7 @@ static PartRead readPart(const ChunkReading &reading, qint64 offset, qint64 byte
 {
     PartRead read;
     char *into = reading.block + (offset - reading.blockStart);
-    backPages(into, size_t(bytes));
+    prefaultPages(into, size_t(bytes));
     try {
         read.read = readFully(reading.file, offset, into, bytes);
         if (reading.utf16) {
@@ -126,7 +126,7 @@ static PartRead readPart(const ChunkReading &reading, qint64 offset, qint64 byte
     return read;
 }
 
-// Reads a chunk of the file in parts at once: each part backs its pages, reads them in full and
+// Reads a chunk of the file in parts at once: each part prefaults its pages, reads them in full and
 // counts them (or looks for the end of UTF-16 text among them) while they are fresh in the cache.
 static ChunkRead readChunk(const ChunkReading &reading, qint64 offset, qint64 bytes, int parts)
 {

@@ -89,8 +89,8 @@ FirstLines DataFileReader::firstLines()
     return lines;
 }
 
-// A list over the line limit is told from the count of its lines, before any line is noted. The
-// list is read, and its lines counted as it is read, on all cores at once.
+// A list over the line limit is told from the count of its lines, before any line has its entry.
+// The list is read, and its lines counted as it is read, on all cores at once.
 CountedText DataFileReader::wholeText(qsizetype list, const StopFlag &stop)
 {
     const ReadOnlyFile &file = m_files.at(size_t(list));

@@ -211,9 +211,9 @@ void CountedText::takeCounts(const std::vector<PieceCount> &pieces, int parts)
     m_parts = inParts(pieces, m_layout, parts);
 }
 
-// The second pass over one part: notes each line that starts in it, from its first line's index
+// The second pass over one part: indexes each line that starts in it, from its first line's index
 // on, up to the limit. A line's ";" may lie in the parts after its own.
-class LineList::PartNotes
+class LineList::PartEntries
 {
 public:
     struct Result
@@ -223,17 +223,17 @@ public:
         bool stopped = false;
     };
 
-    PartNotes(const char *text, qsizetype textEnd, Line *notes, qsizetype lineLimit)
-        : m_text(text), m_textEnd(textEnd), m_notes(notes), m_lineLimit(lineLimit)
+    PartEntries(const char *text, qsizetype textEnd, Line *entries, qsizetype lineLimit)
+        : m_text(text), m_textEnd(textEnd), m_entries(entries), m_lineLimit(lineLimit)
     { }
 
     // The part from `start` to `end` whose first line is `index`; the first part's first line
     // starts at `begin`.
-    Result note(qsizetype start, qsizetype end, qsizetype index, qsizetype begin,
-                const StopFlag &stop) const;
+    Result index(qsizetype start, qsizetype end, qsizetype index, qsizetype begin,
+                 const StopFlag &stop) const;
 
 private:
-    Line noteOf(qsizetype start, bool holdsSeparator) const
+    Line entryOf(qsizetype start, bool holdsSeparator) const
     {
         const char second = start + 1 < m_textEnd ? capital(m_text[start + 1]) : '\0';
         return Line::of(start, capital(m_text[start]), second, holdsSeparator);
@@ -242,15 +242,15 @@ private:
 
     const char *m_text;
     qsizetype m_textEnd;
-    Line *m_notes;
+    Line *m_entries;
     qsizetype m_lineLimit;
 };
 
 // The line met last is open until the next one starts: only then is it known whether it holds a
 // ";". The state lives in locals, so that it stays in registers.
-LineList::PartNotes::Result LineList::PartNotes::note(qsizetype start, qsizetype end,
-                                                      qsizetype index, qsizetype begin,
-                                                      const StopFlag &stop) const
+LineList::PartEntries::Result LineList::PartEntries::index(qsizetype start, qsizetype end,
+                                                           qsizetype index, qsizetype begin,
+                                                           const StopFlag &stop) const
 {
     Result result;
     qsizetype openStart = -1;
@@ -266,7 +266,7 @@ LineList::PartNotes::Result LineList::PartNotes::note(qsizetype start, qsizetype
     };
     const auto closeLine = [&](bool holdsSeparator) {
         if (openStart >= 0)
-            m_notes[index++] = noteOf(openStart, openHoldsSeparator || holdsSeparator);
+            m_entries[index++] = entryOf(openStart, openHoldsSeparator || holdsSeparator);
         openStart = -1;
     };
     if (start == 0 && begin < m_textEnd && !openLine(begin))
@@ -296,7 +296,7 @@ LineList::PartNotes::Result LineList::PartNotes::note(qsizetype start, qsizetype
 }
 
 // Whether the line that runs on past a part's end holds a ";" before its line end.
-bool LineList::PartNotes::continuesWithSeparator(qsizetype from) const
+bool LineList::PartEntries::continuesWithSeparator(qsizetype from) const
 {
     if (from >= m_textEnd || m_text[from - 1] == '\r' || m_text[from - 1] == '\n')
         return false;
@@ -322,17 +322,17 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const StopFlag &stop)
         firstIndexes.push_back(linesBefore);
         linesBefore += part.lines;
     }
-    std::vector<PartNotes::Result> results(parts.size());
+    std::vector<PartEntries::Result> results(parts.size());
     runInParallel(int(parts.size()), [&](int part) {
         if (firstIndexes[part] > lineLimit)
             return;
-        backNotesOf(firstIndexes[part], parts[part].lines);
+        prefaultEntriesOf(firstIndexes[part], parts[part].lines);
         const qsizetype end = size_t(part + 1) < parts.size() ? parts[part + 1].start : m_textEnd;
-        const PartNotes notes(m_text.data(), m_textEnd, m_lines.data(), lineLimit);
-        results[part] = notes.note(parts[part].start, std::min(end, m_textEnd), firstIndexes[part],
-                                   text.m_layout.begin, stop);
+        const PartEntries entries(m_text.data(), m_textEnd, m_lines.data(), lineLimit);
+        results[part] = entries.index(parts[part].start, std::min(end, m_textEnd),
+                                      firstIndexes[part], text.m_layout.begin, stop);
     });
-    for (const PartNotes::Result &result : results) {
+    for (const PartEntries::Result &result : results) {
         if (result.stopped) {
             *this = LineList();
             return;
@@ -342,13 +342,14 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const StopFlag &stop)
     }
 }
 
-// The notes of the lines from `first` on, up to the list's end: a part backs its own before it
-// notes its lines.
-void LineList::backNotesOf(qsizetype first, qsizetype count) const
+// The entries of the lines from `first` on, up to the list's end: a part prefaults its own before
+// it indexes its lines.
+void LineList::prefaultEntriesOf(qsizetype first, qsizetype count) const
 {
     const qsizetype kept = std::min(count, qsizetype(m_lines.size()) - first);
     if (kept > 0)
-        backPages(reinterpret_cast<char *>(m_lines.data() + first), size_t(kept) * sizeof(Line));
+        prefaultPages(reinterpret_cast<char *>(m_lines.data() + first),
+                      size_t(kept) * sizeof(Line));
 }
 
 LineList::LineList(ByteBlock text, qsizetype lineLimit, const StopFlag &stop,

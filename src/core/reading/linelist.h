@@ -69,7 +69,7 @@ struct TextLayout
 };
 
 // The first of the two passes that split a text into lines (see LineList): its layout, found piece
-// by piece so that the second pass can note the lines of several parts at once.
+// by piece so that the second pass can index the lines of several parts at once.
 class CountedText
 {
 public:
@@ -78,7 +78,7 @@ public:
     explicit CountedText(ByteBlock text, const StopFlag &stop = NeverStop,
                          const SplitSteps &steps = {});
     // A text whose pieces were counted as it was read, in order, from its start to at least where
-    // it ends; the second pass notes its lines in up to `parts` parts of whole pieces.
+    // it ends; the second pass indexes its lines in up to `parts` parts of whole pieces.
     CountedText(ByteBlock text, const std::vector<PieceCount> &pieces, int parts);
     // Lines taken out of a text whose layout its whole tells: in that text's encoding, and with no
     // byte-order mark of their own.
@@ -109,9 +109,10 @@ private:
 };
 
 // The lines of a text, in order, duplicates kept. The text is kept once, as it was read, and each
-// line is read in place, so a list of a million lines costs 8 bytes a line beyond the text: where
-// the line starts, its first two bytes and whether it holds a ";", noted while the lines are split
-// so that reading a line's cells, or searching the lines, needs no second pass over the text.
+// line is read in place, so a list of a million lines costs 8 bytes a line beyond the text: the
+// line's entry, where it starts, its first two bytes and whether it holds a ";", made while the
+// lines are split so that reading a line's cells, or searching the lines, needs no second pass
+// over the text.
 //
 // Line ends are CR LF, a lone LF and a lone CR; a character 0 ends the text; the last line needs
 // no line end, and a line end at the very end adds no empty line. A text that is UTF-8 loses its
@@ -123,7 +124,7 @@ public:
 
     LineList() = default;
     // Keeps at most `lineLimit` lines: the text then ends before the first line left out.
-    // Notes the lines in the parts the text was counted in.
+    // Indexes the lines in the parts the text was counted in.
     explicit LineList(CountedText text, qsizetype lineLimit = NoLimit,
                       const StopFlag &stop = NeverStop);
     explicit LineList(ByteBlock text, qsizetype lineLimit = NoLimit,
@@ -145,7 +146,7 @@ public:
         return QByteArrayView(m_text.data() + start, m_textEnd - start);
     }
 
-    // What the split noted of a line besides where it starts: its first two bytes, a to z as
+    // What the split keeps of a line besides where it starts: its first two bytes, a to z as
     // capitals (0 past the end of the text), and whether it holds a ";".
     struct LineHead
     {
@@ -154,8 +155,8 @@ public:
     };
 
     // The first line from `from` up to `to`, not included, for which `matches(head, index)` holds,
-    // or -1. Goes through the notes in order without reading the text, so a call that looks at
-    // the text only when the head promises a match costs little more than a pass over the notes.
+    // or -1. Goes through the entries in order without reading the text, so a call that looks at
+    // the text only when the head promises a match costs little more than a pass over the entries.
     template<typename Matches>
     qsizetype findLine(qsizetype from, qsizetype to, Matches matches) const
     {
@@ -174,7 +175,7 @@ public:
     TextEncoding encoding() const { return m_encoding; }
 
 private:
-    // A line's note in one word: where it starts (bits 0 to 46, so texts up to 128 TiB), its first
+    // A line's entry in one word: where it starts (bits 0 to 46, so texts up to 128 TiB), its first
     // two bytes as capitals (bits 47 to 62) and whether it holds a ";" (bit 63).
     struct Line
     {
@@ -198,12 +199,12 @@ private:
     };
     static_assert(sizeof(Line) == 8);
 
-    class PartNotes;
+    class PartEntries;
 
     const Line &line(qsizetype index) const { return m_lines.data()[index]; }
     // The line that the byte at `offset` of the text lies in, or -1 before the first line.
     qsizetype lineHolding(qsizetype offset) const;
-    void backNotesOf(qsizetype first, qsizetype count) const;
+    void prefaultEntriesOf(qsizetype first, qsizetype count) const;
 
     ByteBlock m_text;
     qsizetype m_textEnd = 0;

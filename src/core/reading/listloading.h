@@ -15,7 +15,7 @@
 // 2. The reading thread looks the lists up and reads the first list's first rows, from its file's
 //    first 64 KiB. Longer lists, or several, it reads whole once the window is first exposed
 //    (windowShown()), one list after another: the file read into fresh memory and its lines
-//    counted as it is read, then the lines noted, each of the two in parts at once, one a core
+//    counted as it is read, then the lines indexed, each of the two in parts at once, one a core
 //    that the program may use (see runInParallel(), whose threads end with each part). The
 //    reading threads run below the windows' priority.
 // 3. Each result goes to the GUI thread once, as soon as it is there, and the loading tells it
@@ -53,7 +53,7 @@ signals:
     // The list's first rows, and whether they are all its rows; when they are not, the count of
     // its lines follows, and then all of its rows.
     void firstRowsRead(const CellTable &rows, bool areAll);
-    // So that the window can make room for the rows while they are noted: those of the lists so
+    // So that the window can make room for the rows while they are indexed: those of the lists so
     // far.
     void linesCounted(qsizetype count);
     // The rows of the lists read so far, each time a list has been read: those before them first.
