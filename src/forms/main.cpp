@@ -35,7 +35,7 @@ TFormMain::~TFormMain() = default;
 
 // The whole of the list's way into the window: the status bar reports on the list once it is
 // looked up, its rows go into the grid as they are read, and an error that keeps them out shows in
-// the application's error box once the grid is empty. The loading tells nothing before the window
+// the application's error box once the grid is empty. The loading emits nothing before the window
 // is first exposed, and stops when the application quits, so that nothing waits for a read that
 // the system holds up.
 void TFormMain::FormCreate(ListLoading &loading)

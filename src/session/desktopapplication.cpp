@@ -7,10 +7,10 @@ void DesktopApplication::ask(Request request)
     const bool waiting = m_asked.has_value();
     m_asked = std::move(request);
     if (!waiting)
-        QMetaObject::invokeMethod(this, &DesktopApplication::tellAsked, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &DesktopApplication::emitAsked, Qt::QueuedConnection);
 }
 
-void DesktopApplication::tellAsked()
+void DesktopApplication::emitAsked()
 {
     const Request request = std::move(*m_asked);
     m_asked.reset();

@@ -20,7 +20,7 @@ class SessionBusCheck;
 // has no session bus: there the one running Glosk of a user's session and data files is found by
 // a window of its own that takes messages only (see desktopapplication_windows.cpp).
 //
-// What the desktop asks is told only once the event loop runs, and only what the last call asked
+// What the desktop asks is emitted only once the event loop runs, and only what the last call asked
 // for: calls that come faster than the window can act on them are not all acted on. Each signal
 // gives the user's action that asked, so that the window may take the focus from the window the
 // user was in.
@@ -52,7 +52,7 @@ public:
         QString text;
         UserAction action;
     };
-    // What a call asks for, told once the event loop has taken the calls that came before it.
+    // What a call asks for, emitted once the event loop has taken the calls that came before it.
     void ask(Request request);
 
 signals:
@@ -62,7 +62,7 @@ signals:
     void selectionLookUpAsked(const UserAction &action);
 
 private:
-    void tellAsked();
+    void emitAsked();
 
     QStringList m_dataFiles;
 #if defined(Q_OS_WIN)

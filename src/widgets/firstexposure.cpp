@@ -14,7 +14,7 @@ bool FirstExposure::eventFilter(QObject *watched, QEvent *event)
     if (watched == &m_widget && event->type() == QEvent::Show && !m_window)
         watchTheWindow();
     else if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed())
-        tell();
+        emitExposed();
     return QObject::eventFilter(watched, event);
 }
 
@@ -25,10 +25,10 @@ void FirstExposure::watchTheWindow()
         return;
     m_window->installEventFilter(this);
     if (m_window->isExposed())
-        tell();
+        emitExposed();
 }
 
-void FirstExposure::tell()
+void FirstExposure::emitExposed()
 {
     if (m_told)
         return;

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// Tells once when a widget's window is first exposed: shown on the screen, whether or not anything
+// Emits once when a widget's window is first exposed: shown on the screen, whether or not anything
 // of it has been painted yet.
 class FirstExposure : public QObject
 {
@@ -24,7 +24,7 @@ protected:
 
 private:
     void watchTheWindow();
-    void tell();
+    void emitExposed();
 
     QWidget &m_widget;
     QPointer<QWindow> m_window;

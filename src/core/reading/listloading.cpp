@@ -18,13 +18,14 @@ struct ListLoading::Shared
     { }
 
     // Hands a result over to the loading, on the loading's thread, unless it has stopped or gone.
-    void hand(Tell tell)
+    void hand(Emission emission)
     {
         const std::lock_guard lock(mutex);
         if (!loading || stop)
             return;
         QMetaObject::invokeMethod(
-                loading, [loading = loading, tell = std::move(tell)] { loading->take(tell); },
+                loading,
+                [loading = loading, emission = std::move(emission)] { loading->take(emission); },
                 Qt::QueuedConnection);
     }
 
@@ -163,7 +164,7 @@ void ListLoading::readLists(Shared &shared, const DataFileLookUp &found)
     shared.hand([reports](ListLoading &loading) { emit loading.listsRead(reports); });
 }
 
-// The rows of one list, the count of the lines of the lists so far told first.
+// The rows of one list, the count of the lines of the lists so far emitted first.
 CellTable ListLoading::readList(Shared &shared, qsizetype list, qsizetype rowsBefore)
 {
     CountedText text = shared.reader->wholeText(list, shared.stop);
@@ -172,10 +173,10 @@ CellTable ListLoading::readList(Shared &shared, qsizetype list, qsizetype rowsBe
     return CellTable(LineList(std::move(text), LineList::NoLimit, shared.stop));
 }
 
-void ListLoading::take(const Tell &tell)
+void ListLoading::take(const Emission &emission)
 {
     if (!m_shared->stop)
-        tell(*this);
+        emission(*this);
 }
 
 // Without a thread of its own, the read runs here, once the window has shown.

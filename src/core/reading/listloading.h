@@ -18,17 +18,18 @@
 //    counted as it is read, then the lines indexed, each of the two in parts at once, one a core
 //    that the program may use (see runInParallel(), whose threads end with each part). The
 //    reading threads run below the windows' priority.
-// 3. Each result goes to the GUI thread once, as soon as it is there, and the loading tells it
+// 3. Each result goes to the GUI thread once, as soon as it is there, and the loading emits it
 //    there: lookedUp(), firstRowsRead(), then for each list linesCounted() and allRowsRead() with
 //    the rows of the lists so far, and listsRead() once each list is read or has failed; or
 //    failed() with the error that ended the read, or that kept every list out. The reading thread
 //    hands nothing over before the window's first exposure: the look-up and the first rows, read
-//    while the window is made, are told right after the window's first paint, and so is an error
+//    while the window is made, are emitted right after the window's first paint, and so is an error
 //    then, so that nothing of the list holds that paint up. Nothing goes back to the reading
 //    thread.
 // 4. A stop (stop(), ranOutOfMemory(), or the loading's end) sets the one flag that every step of
-//    the read looks at: the read gives up soon, and nothing of the read's is told any more. Nothing ever waits for the reading thread:
-//    a read that the system holds up (a network share, a disk waking up) ends with the process.
+//    the read looks at: the read gives up soon, and nothing of the read's is emitted any more.
+//    Nothing ever waits for the reading thread: a read that the system holds up (a network
+//    share, a disk waking up) ends with the process.
 //
 // Where the system gives no thread, the steps run on the GUI thread once the window has shown.
 class ListLoading : public QObject
@@ -61,21 +62,22 @@ signals:
     // What came of each list, in order, once the others can be read: a list that cannot be read
     // gives no rows and says why.
     void listsRead(const QList<ListReport> &lists);
-    // The list cannot be read, for the reason the message gives; nothing more is told.
+    // The list cannot be read, for the reason the message gives; nothing more is emitted.
     void failed(const QString &message);
 
 private:
     struct Shared;
-    using Tell = std::function<void(ListLoading &)>;
+    // A result's signal, emitted on the loading's thread.
+    using Emission = std::function<void(ListLoading &)>;
 
     static void read(Shared &shared);
     static void fail(Shared &shared, const QString &message);
     static void readLists(Shared &shared, const DataFileLookUp &found);
     static CellTable readList(Shared &shared, qsizetype list, qsizetype rowsBefore);
-    void take(const Tell &tell);
+    void take(const Emission &emission);
 
     std::shared_ptr<Shared> m_shared;
     bool m_readsOnItsOwnThread = false;
-    // The list's path, once its look-up has been told.
+    // The list's path, once its look-up has been emitted.
     QString m_listPath;
 };
