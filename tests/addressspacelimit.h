@@ -14,8 +14,8 @@
 #define GLOSK_LIMITS_ADDRESS_SPACE
 #endif
 
-// The process's address space limited to what it has and a little more (RLIMIT_AS), as a
-// container's or a session's limit does, while it lives; Linux only.
+// The process's address space limited to what it has and a little more (RLIMIT_AS), as
+// `ulimit -v`, `prlimit --as` or systemd's LimitAS= limit it, while it lives; Linux only.
 class AddressSpaceLimit
 {
 public:
