@@ -26,11 +26,10 @@ public:
         : ListInMemory(QList<QByteArray>{std::move(text)}, firstLineCount)
     { }
 
-    DataFileLookUp lookUp() override
+    ListsFound findLists() override
     {
         const DataFileEntry entry{true, QDateTime(QDate(2000, 3, 14), QTime(12, 0))};
-        DataFileLookUp found{
-                QStringLiteral("/lists/glosk.dat"), entry, {QStringLiteral("/lists")}, {}};
+        ListsFound found{QStringLiteral("/lists/glosk.dat"), entry, {QStringLiteral("/lists")}, {}};
         for (qsizetype list = 0; list < m_texts.size(); ++list)
             found.lists.append(
                     {list == 0 ? found.path : QStringLiteral("/lists/%1/glosk.dat").arg(list + 1),
@@ -104,10 +103,10 @@ public:
         : m_control(std::move(control)), m_list(std::move(text), firstLineCount)
     { }
 
-    DataFileLookUp lookUp() override
+    ListsFound findLists() override
     {
-        waitForLetGo("look-up", nullptr);
-        return m_list.lookUp();
+        waitForLetGo("lists", nullptr);
+        return m_list.findLists();
     }
     FirstLines firstLines() override
     {

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AcronymLookup</name>
+    <name>AcronymFinder</name>
     <message>
         <source>Find acronym</source>
         <translation>Akronym suchen</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>AcronymLookup</name>
+    <name>AcronymFinder</name>
     <message>
         <source>Find acronym</source>
         <translation>Rechercher un acronyme</translation>

@@ -4,7 +4,7 @@
 
 #include "datafiles.h"
 #include "gridrows.h"
-#include "widgets/acronymlookup.h"
+#include "widgets/acronymfinder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,9 +17,9 @@
 static constexpr int Lines = 1'000'000;
 
 // The search box and the grid, shown, once all rows of the generated list are in.
-static std::unique_ptr<AcronymLookup> lookupWithAllRows()
+static std::unique_ptr<AcronymFinder> lookupWithAllRows()
 {
-    auto lookup = std::make_unique<AcronymLookup>();
+    auto lookup = std::make_unique<AcronymFinder>();
     lookup->resize(550, 300);
     lookup->show();
     loadAllRows(*lookup, generatedDataFile(Lines));

@@ -2,7 +2,7 @@
 
 #include "core/reading/datafilereader.h"
 #include "core/reading/listloading.h"
-#include "widgets/acronymlookup.h"
+#include "widgets/acronymfinder.h"
 
 #include <QEventLoop>
 
@@ -13,15 +13,15 @@ std::unique_ptr<ListReader> readerOf(const QString &dataFile)
     return std::make_unique<DataFileReader>(settings);
 }
 
-void loadAllRows(AcronymLookup &lookup, const QString &dataFile)
+void loadAllRows(AcronymFinder &lookup, const QString &dataFile)
 {
     ListLoading loading(readerOf(dataFile));
-    QObject::connect(&loading, &ListLoading::firstRowsRead, &lookup, &AcronymLookup::FillGrid);
-    QObject::connect(&loading, &ListLoading::linesCounted, &lookup, &AcronymLookup::expectRows);
+    QObject::connect(&loading, &ListLoading::firstRowsRead, &lookup, &AcronymFinder::FillGrid);
+    QObject::connect(&loading, &ListLoading::linesCounted, &lookup, &AcronymFinder::expectRows);
     QObject::connect(&loading, &ListLoading::allRowsRead, &lookup,
                      [&lookup](const CellTable &rows) { lookup.FillGrid(rows, true); });
     QEventLoop rowsIn;
-    QObject::connect(&lookup, &AcronymLookup::rowsIn, &rowsIn, &QEventLoop::quit);
+    QObject::connect(&lookup, &AcronymFinder::rowsIn, &rowsIn, &QEventLoop::quit);
     loading.windowShown();
     rowsIn.exec();
 }

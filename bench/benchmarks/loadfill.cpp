@@ -2,7 +2,7 @@
 
 #include "datafiles.h"
 #include "gridrows.h"
-#include "widgets/acronymlookup.h"
+#include "widgets/acronymfinder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +35,7 @@ static void loadAndFill(benchmark::State &state)
     const int lines = int(state.range(0));
     const QString path = generatedDataFile(lines);
     for (auto _ : state) {
-        AcronymLookup lookup;
+        AcronymFinder lookup;
         loadAllRows(lookup, path);
         benchmark::DoNotOptimize(lookup.SG->rowCount());
     }
@@ -56,7 +56,7 @@ static void gridMemory(benchmark::State &state)
     const QString path = generatedDataFile(lines);
     for (auto _ : state) {
         const size_t before = heapInUse();
-        AcronymLookup lookup;
+        AcronymFinder lookup;
         loadAllRows(lookup, path);
         const size_t held = heapInUse() - before;
         state.counters["grid_MB"] = double(held) / 1e6;

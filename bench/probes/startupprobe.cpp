@@ -6,7 +6,7 @@
 #include "forms/main.h"
 #include "forms/program.h"
 #include "paintprobe.h"
-#include "widgets/acronymlookup.h"
+#include "widgets/acronymfinder.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -16,7 +16,7 @@ static void attachProbe(TFormMain &form)
     auto *grid = form.findChild<QAbstractItemView *>(QStringLiteral("SG"));
     auto *probe = new PaintProbe(&form);
     grid->viewport()->installEventFilter(probe);
-    QObject::connect(form.findChild<AcronymLookup *>(), &AcronymLookup::rowsIn, probe,
+    QObject::connect(form.findChild<AcronymFinder *>(), &AcronymFinder::rowsIn, probe,
                      [probe, grid] {
                          probe->ready();
                          grid->viewport()->update();

@@ -10,7 +10,7 @@
 #include "formmainwatch.h"
 #include "forms/main.h"
 #include "forms/program.h"
-#include "widgets/acronymlookup.h"
+#include "widgets/acronymfinder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -75,7 +75,7 @@ static void watchFormMain()
 {
     new FormMainWatch([](TFormMain &form) {
         auto *watch = new StretchWatch(&form);
-        QObject::connect(form.findChild<AcronymLookup *>(), &AcronymLookup::rowsIn, watch,
+        QObject::connect(form.findChild<AcronymFinder *>(), &AcronymFinder::rowsIn, watch,
                          &StretchWatch::rowsIn);
     });
 }

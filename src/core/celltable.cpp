@@ -85,7 +85,7 @@ QByteArrayView CellTable::meaningBytes(qsizetype row) const
     return cellsOf(lines.list->at(line), encoding()).meaning;
 }
 
-// Only a row whose entry promises a match has its text read: one with ";" whose first bytes are the
+// Only a row whose head promises a match has its text read: one with ";" whose first bytes are the
 // key's, or an error row when the key begins "ERROR". A key without ";" and line ends that the
 // line's first bytes match lies within the acronym, so the line need not be read into cells.
 static qsizetype findAcronymIn(const LineList &list, QByteArrayView key, qsizetype from,

@@ -9,7 +9,7 @@ CurrentList::CurrentList(DataFileReader::Settings settings) : m_settings(std::mo
 const CellTable &CurrentList::cells()
 {
     DataFileReader reader(m_settings);
-    const DataFileLookUp found = reader.lookUp();
+    const ListsFound found = reader.findLists();
     QList<ListVersion> versions;
     for (qsizetype list = 0; list < found.lists.size(); ++list)
         versions.append({found.lists[list].path, reader.files()[size_t(list)].version()});

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// The rows of the lists as their files are now: looked up and read when first asked for, and read
+// The rows of the lists as their files are now: found and read when first asked for, and read
 // again whenever other files are found, or a file's version (its size and times) has changed. A
 // list that is missing, cannot be read or has more lines than are left of the limit gives no rows.
 class CurrentList

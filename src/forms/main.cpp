@@ -34,26 +34,26 @@ TFormMain::TFormMain(ListLoading &loading, QWidget *parent)
 TFormMain::~TFormMain() = default;
 
 // The whole of the list's way into the window: the status bar reports on the list once it is
-// looked up, its rows go into the grid as they are read, and an error that keeps them out shows in
+// found, its rows go into the grid as they are read, and an error that keeps them out shows in
 // the application's error box once the grid is empty. The loading emits nothing before the window
 // is first exposed, and stops when the application quits, so that nothing waits for a read that
 // the system holds up.
 void TFormMain::FormCreate(ListLoading &loading)
 {
-    AcronymLookup *lookup = ui->Lookup;
-    connect(&loading, &ListLoading::lookedUp, this, &TFormMain::LoadDataFile);
+    AcronymFinder *finder = ui->Finder;
+    connect(&loading, &ListLoading::listsFound, this, &TFormMain::LoadDataFile);
     connect(&loading, &ListLoading::listsRead, this, &TFormMain::reportLists);
-    connect(&loading, &ListLoading::firstRowsRead, lookup, &AcronymLookup::FillGrid);
-    connect(&loading, &ListLoading::linesCounted, lookup, &AcronymLookup::expectRows);
-    connect(&loading, &ListLoading::allRowsRead, lookup, &AcronymLookup::showListRows);
-    connect(&loading, &ListLoading::listsRead, lookup, &AcronymLookup::allListsRead);
-    const auto fail = [lookup](const QString &message) {
-        lookup->SG->clear();
+    connect(&loading, &ListLoading::firstRowsRead, finder, &AcronymFinder::FillGrid);
+    connect(&loading, &ListLoading::linesCounted, finder, &AcronymFinder::expectRows);
+    connect(&loading, &ListLoading::allRowsRead, finder, &AcronymFinder::showListRows);
+    connect(&loading, &ListLoading::listsRead, finder, &AcronymFinder::allListsRead);
+    const auto fail = [finder](const QString &message) {
+        finder->SG->clear();
         showErrorBox(message);
-        lookup->endLoading();
+        finder->endLoading();
     };
-    connect(&loading, &ListLoading::failed, lookup, fail);
-    connect(lookup->SG, &StringGrid::rowsRefused, &loading, &ListLoading::ranOutOfMemory);
+    connect(&loading, &ListLoading::failed, finder, fail);
+    connect(finder->SG, &StringGrid::rowsRefused, &loading, &ListLoading::ranOutOfMemory);
     connect(new FirstExposure(*this), &FirstExposure::exposed, &loading, &ListLoading::windowShown);
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loading,
             &ListLoading::stop);
@@ -61,25 +61,25 @@ void TFormMain::FormCreate(ListLoading &loading)
 
 void TFormMain::answerTheDesktop(DesktopApplication &desktop)
 {
-    AcronymLookup *lookup = ui->Lookup;
+    AcronymFinder *finder = ui->Finder;
     connect(&desktop, &DesktopApplication::activated, this,
             [this](const UserAction &action) { bringForward(this, action); });
     connect(&desktop, &DesktopApplication::rowChosen, this,
-            [this, lookup](const ChosenRow &row, const UserAction &action) {
+            [this, finder](const ChosenRow &row, const UserAction &action) {
                 bringForward(this, action);
-                lookup->showChosenRow(row);
+                finder->showChosenRow(row);
             });
-    const auto lookUpSelection = [this, lookup](const UserAction &action) {
+    const auto lookUpSelection = [this, finder](const UserAction &action) {
         ::showWithTheSelection(
                 this, [this, action] { bringForward(this, action); },
-                [lookup](const QString &selected) { lookup->lookUpSelection(selected); });
+                [finder](const QString &selected) { finder->lookUpSelection(selected); });
     };
     connect(&desktop, &DesktopApplication::selectionLookUpAsked, this, lookUpSelection);
     connect(new SelectionKey(this), &SelectionKey::pressed, this, lookUpSelection);
     connect(&desktop, &DesktopApplication::searchAsked, this,
-            [this, lookup](const QString &text, const UserAction &action) {
+            [this, finder](const QString &text, const UserAction &action) {
                 bringForward(this, action);
-                lookup->searchFromTheTop(text);
+                finder->searchFromTheTop(text);
             });
 }
 
@@ -87,10 +87,10 @@ void TFormMain::showWithTheSelection()
 {
     ::showWithTheSelection(
             this, [this] { show(); },
-            [lookup = ui->Lookup](const QString &selected) { lookup->lookUpSelection(selected); });
+            [finder = ui->Finder](const QString &selected) { finder->lookUpSelection(selected); });
 }
 
-void TFormMain::LoadDataFile(const DataFileLookUp &found)
+void TFormMain::LoadDataFile(const ListsFound &found)
 {
     ui->StatusBar1->setPanelText(1, found.entry.present ? listsPanelReport(found.entry.lastWritten,
                                                                            anyListMissing(found))

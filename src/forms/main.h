@@ -14,7 +14,7 @@ namespace Ui {
 class TFormMain;
 }
 
-// The main window: a search box above the grid of the list's acronyms (AcronymLookup), two tool
+// The main window: a search box above the grid of the list's acronyms (AcronymFinder), two tool
 // buttons that show the information and help dialog, and a status bar that reports on the lists.
 class TFormMain : public QMainWindow
 {
@@ -30,7 +30,7 @@ public:
     // runs, the selection is looked up at its key (see SelectionKey).
     void answerTheDesktop(DesktopApplication &desktop);
     // Shows the window for a start that looks up what the user last selected in any program (see
-    // AcronymLookup::lookUpSelection()).
+    // AcronymFinder::lookUpSelection()).
     void showWithTheSelection();
 
 protected:
@@ -38,7 +38,7 @@ protected:
 
 private:
     void FormCreate(ListLoading &loading);
-    void LoadDataFile(const DataFileLookUp &found);
+    void LoadDataFile(const ListsFound &found);
     void reportLists(const QList<ListReport> &lists);
     void addKeyShortcuts();
     TFormAbout &formAbout();

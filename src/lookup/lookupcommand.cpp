@@ -71,7 +71,7 @@ static DataFileReader programsReader()
 }
 
 // A list that is not there is told with the folders looked in, each on a line of its own.
-static bool tellIfMissing(const DataFileLookUp &found)
+static bool tellIfMissing(const ListsFound &found)
 {
     if (found.entry.present)
         return false;
@@ -80,7 +80,7 @@ static bool tellIfMissing(const DataFileLookUp &found)
 }
 
 // Each list that is not there, or cannot be opened, on standard error; returns whether all can.
-static bool tellListsMissing(const DataFileReader &reader, const DataFileLookUp &found)
+static bool tellListsMissing(const DataFileReader &reader, const ListsFound &found)
 {
     bool allThere = true;
     for (qsizetype list = 0; list < found.lists.size(); ++list) {
@@ -99,7 +99,7 @@ static bool tellListsMissing(const DataFileReader &reader, const DataFileLookUp 
 static LookupStatus tellWhich()
 {
     DataFileReader reader = programsReader();
-    const DataFileLookUp found = reader.lookUp();
+    const ListsFound found = reader.findLists();
     if (tellIfMissing(found))
         return LookupFailed;
     const bool allThere = tellListsMissing(reader, found);
@@ -140,7 +140,7 @@ struct LookupOptions
 static LookupStatus lookUp(const LookupQuery &query, const LookupOptions &options)
 {
     DataFileReader reader = programsReader();
-    const DataFileLookUp found = reader.lookUp();
+    const ListsFound found = reader.findLists();
     if (tellIfMissing(found))
         return LookupFailed;
     for (const ListEntry &list : found.lists) {

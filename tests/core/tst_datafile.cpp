@@ -263,7 +263,7 @@ void DataFileTest::readsInSteps()
 {
     const QString capitals = writeFile("GLOSK.DAT", "A;1\r\nB;2\r\nC;3\r\n");
     DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
-    const DataFileLookUp found = reader.lookUp();
+    const ListsFound found = reader.findLists();
     QVERIFY(isSameFile(found.path, capitals));
     QVERIFY(found.entry.present);
     QCOMPARE(found.folders.first(), m_folder->path());
@@ -302,7 +302,7 @@ void DataFileTest::readsAShortListWithItsFirstLines()
     if (!bytes.isNull())
         writeFile("glosk.dat", bytes);
     DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
-    QCOMPARE(reader.lookUp().entry.present, !bytes.isNull());
+    QCOMPARE(reader.findLists().entry.present, !bytes.isNull());
     const FirstLines first = reader.firstLines();
     QCOMPARE(linesOf(first.lines), lines);
     QCOMPARE(first.areAll, areAll);
@@ -313,10 +313,10 @@ void DataFileTest::reportsMoreLinesThanTheLimit()
 {
     writeFile("glosk.dat", "1;\n2;\n3;\n4;\n5;\n");
     DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
-    reader.lookUp();
+    reader.findLists();
     QCOMPARE(reader.wholeText(0, NeverStop).lineCount(), 5);
     writeFile("glosk.dat", "1;\n2;\n3;\n4;\n5;\n6;\n");
-    reader.lookUp();
+    reader.findLists();
     try {
         reader.wholeText(0, NeverStop);
         QFAIL("no error");
@@ -331,7 +331,7 @@ void DataFileTest::stopsWhenNoLongerWanted()
 {
     writeFile("glosk.dat", "A;1\r\n");
     DataFileReader reader(settingsFor(m_folder->filePath("glosk")));
-    reader.lookUp();
+    reader.findLists();
     const StopFlag stop = true;
     QCOMPARE(reader.wholeText(0, stop).lineCount(), 0);
 }

@@ -94,7 +94,7 @@ static QList<FoundRow> rowsOf(const CellTable &cells, const QList<qsizetype> &ro
 Found FrontEndRowsTest::windowsRows(const LookupQuery &query, qsizetype lineLimit) const
 {
     DataFileReader reader(settings(lineLimit));
-    reader.lookUp();
+    reader.findLists();
     try {
         const CellTable cells{LineList(reader.wholeText(0, NeverStop))};
         if (query.byMeaning)
@@ -110,7 +110,7 @@ Found FrontEndRowsTest::windowsRows(const LookupQuery &query, qsizetype lineLimi
 Found FrontEndRowsTest::terminalsRows(const LookupQuery &query, qsizetype lineLimit) const
 {
     DataFileReader reader(settings(lineLimit));
-    reader.lookUp();
+    reader.findLists();
     Found found;
     const RowsSink sink{[](const QString &) {},
                         [&](const QList<FoundRow> &rows) {
@@ -136,7 +136,7 @@ void FrontEndRowsTest::compareFrontEnds(const LookupQuery &query, qsizetype line
         return;
     CurrentList desktops(settings(lineLimit));
     DataFileReader reader(settings(lineLimit));
-    reader.lookUp();
+    reader.findLists();
     CellTable windows;
     try {
         windows = CellTable(LineList(reader.wholeText(0, NeverStop)));
@@ -248,7 +248,7 @@ static qsizetype textLength(const QByteArray &text)
 TextEncoding FrontEndRowsTest::windowsEncoding() const
 {
     DataFileReader reader(settings(LineList::NoLimit));
-    reader.lookUp();
+    reader.findLists();
     return CellTable(LineList(reader.wholeText(0, NeverStop))).encoding();
 }
 

@@ -23,8 +23,8 @@ class LoadingRecord : public QObject
 public:
     explicit LoadingRecord(ListLoading &loading)
     {
-        connect(&loading, &ListLoading::lookedUp, this,
-                [this](const DataFileLookUp &found) { told << "looked up " + found.path; });
+        connect(&loading, &ListLoading::listsFound, this,
+                [this](const ListsFound &found) { told << "lists found " + found.path; });
         connect(&loading, &ListLoading::firstRowsRead, this,
                 [this](const CellTable &rows, bool areAll) {
                     told << u"first rows: %1%2"_s.arg(rows.count()).arg(areAll ? ", all" : "");
@@ -49,8 +49,8 @@ static QStringList onceItHolds(qsizetype count, const std::function<QStringList(
     return read();
 }
 
-static const QStringList AllSteps{"look-up", "first lines", "all lines"};
-static const QStringList AllToldOfFiveRows{"looked up /lists/glosk.dat", "first rows: 2",
+static const QStringList AllSteps{"lists", "first lines", "all lines"};
+static const QStringList AllToldOfFiveRows{"lists found /lists/glosk.dat", "first rows: 2",
                                            "lines counted: 5", "all rows: 5"};
 
 class ListLoadingTest : public QObject
@@ -87,7 +87,7 @@ void ListLoadingTest::cleanup()
     m_control = std::make_shared<ListControl>();
 }
 
-// The look-up and the first rows are read meanwhile, and told right after the window shows; the
+// The lists found and the first rows are read meanwhile, and told right after the window shows; the
 // whole list is read only then.
 void ListLoadingTest::tellsNothingBeforeTheWindowShows()
 {
@@ -104,8 +104,8 @@ void ListLoadingTest::tellsNothingBeforeTheWindowShows()
     QCOMPARE(onceItHolds(AllToldOfFiveRows.size(), [&] { return record.told; }), AllToldOfFiveRows);
 }
 
-// On the reading thread, the steps held until the test lets each go: the look-up is told with
-// the first rows, which a window shows at once, and the count of the lines before all rows.
+// On the reading thread, the steps held until the test lets each go: the lists found are emitted
+// with the first rows, which a window shows at once, and the count of the lines before all rows.
 void ListLoadingTest::tellsEachResultAsItComes()
 {
     const auto loading = heldLoading();
@@ -130,7 +130,7 @@ void ListLoadingTest::aShortListIsAllInItsFirstRows()
     loading.windowShown();
     QTRY_COMPARE_WITH_TIMEOUT(record.told.size(), 2, HangGuardMilliseconds);
     QTest::qWait(20);
-    QCOMPARE(record.told, (QStringList{"looked up /lists/glosk.dat", "first rows: 2, all"}));
+    QCOMPARE(record.told, (QStringList{"lists found /lists/glosk.dat", "first rows: 2, all"}));
 }
 
 void ListLoadingTest::anErrorEndsTheLoading_data()
@@ -138,13 +138,14 @@ void ListLoadingTest::anErrorEndsTheLoading_data()
     QTest::addColumn<QString>("failingStep");
     QTest::addColumn<QStringList>("told");
 
-    QTest::newRow("looking up") << "look-up" << QStringList{"failed: Cannot read the look-up"};
+    QTest::newRow("finding the lists") << "lists" << QStringList{"failed: Cannot read the lists"};
     QTest::newRow("reading the first rows")
             << "first lines"
-            << QStringList{"looked up /lists/glosk.dat", "failed: Cannot read the first lines"};
-    QTest::newRow("reading all rows") << "all lines"
-                                      << QStringList{"looked up /lists/glosk.dat", "first rows: 2",
-                                                     "failed: Cannot read the all lines"};
+            << QStringList{"lists found /lists/glosk.dat", "failed: Cannot read the first lines"};
+    QTest::newRow("reading all rows")
+            << "all lines"
+            << QStringList{"lists found /lists/glosk.dat", "first rows: 2",
+                           "failed: Cannot read the all lines"};
 }
 
 void ListLoadingTest::anErrorEndsTheLoading()
@@ -168,7 +169,7 @@ void ListLoadingTest::stopsWhateverTheReaderIsDoing_data()
     QTest::addColumn<int>("toldBefore");
 
     const QStringList firstSteps = AllSteps.first(2);
-    QTest::newRow("looking up") << 0 << firstSteps << 0;
+    QTest::newRow("finding the lists") << 0 << firstSteps << 0;
     QTest::newRow("reading the first rows") << 1 << firstSteps << 0;
     QTest::newRow("reading all rows") << 2 << AllSteps << 2;
 }
@@ -198,8 +199,8 @@ void ListLoadingTest::stopsWhateverTheReaderIsDoing()
 }
 
 // A result that the reading thread has handed over, and the window's thread has not taken yet when
-// the loading stops, is not told: the look-up and the first rows are handed over before all lines
-// are read, and the wait for that step takes no events, so they are still on their way at the
+// the loading stops, is not told: the lists found and the first rows are handed over before all
+// lines are read, and the wait for that step takes no events, so they are still on their way at the
 // stop.
 void ListLoadingTest::dropsWhatIsOnItsWayAtTheStop()
 {

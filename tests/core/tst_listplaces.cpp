@@ -59,8 +59,8 @@ void ListPlacesTest::theWindowShowsEachList_data()
     ListPlaces::addRows();
 }
 
-// The rows the loading gives last, and the lists it says are missing or cannot be read: those of
-// the look-up that are not there, and those whose read failed.
+// The rows the loading gives last, and the lists it says are missing or cannot be read: those
+// found that are not there, and those whose read failed.
 void ListPlacesTest::theWindowShowsEachList()
 {
     QFETCH(QStringList, lists);
@@ -74,7 +74,7 @@ void ListPlacesTest::theWindowShowsEachList()
     bool done = false;
     bool listThere = false;
     std::set<QString> notRead;
-    connect(&loading, &ListLoading::lookedUp, this, [&](const DataFileLookUp &found) {
+    connect(&loading, &ListLoading::listsFound, this, [&](const ListsFound &found) {
         listThere = found.entry.present;
         for (const ListEntry &list : found.lists) {
             if (!list.entry.present)

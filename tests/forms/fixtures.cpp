@@ -5,7 +5,7 @@
 #include "forms/main.h"
 #include "forms/program.h"
 #include "hangguard.h"
-#include "widgets/acronymlookup.h"
+#include "widgets/acronymfinder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -67,7 +67,7 @@ std::unique_ptr<TFormMain> makeFormMain()
 
 void showAndWaitForDataFile(TFormMain &form)
 {
-    QSignalSpy read(form.findChild<AcronymLookup *>(), &AcronymLookup::rowsIn);
+    QSignalSpy read(form.findChild<AcronymFinder *>(), &AcronymFinder::rowsIn);
     form.show();
     if (!read.wait(HangGuardMilliseconds))
         qFatal("the main window did not read its data file");

@@ -3,7 +3,7 @@
 
 #include "focuskeys.h"
 #include "hangguard.h"
-#include "widgets/acronymlookup.h"
+#include "widgets/acronymfinder.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -34,7 +34,7 @@ private slots:
     void tellsTheRowAKeyInTheBoxSelects();
 
 private:
-    std::unique_ptr<AcronymLookup> m_lookup;
+    std::unique_ptr<AcronymFinder> m_finder;
 };
 
 // Qt's accessibility turns active once it has reached the session's accessibility bus.
@@ -46,7 +46,7 @@ void AnnouncerTest::initTestCase()
 
 void AnnouncerTest::cleanup()
 {
-    m_lookup.reset();
+    m_finder.reset();
     announced.clear();
 }
 
@@ -79,21 +79,21 @@ void AnnouncerTest::tellsTheRowAKeyInTheBoxSelects()
                                   "NATO;North Atlantic Treaty Organization\r\n"
                                   "UN;United Nations\r\n"
                                   ";no acronym here\r\n"));
-    m_lookup = std::make_unique<AcronymLookup>();
-    m_lookup->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_lookup.get(), HangGuardMilliseconds));
-    m_lookup->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_lookup.get(), HangGuardMilliseconds));
-    QVERIFY(m_lookup->Edit1->hasFocus());
+    m_finder = std::make_unique<AcronymFinder>();
+    m_finder->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_finder.get(), HangGuardMilliseconds));
+    m_finder->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_finder.get(), HangGuardMilliseconds));
+    QVERIFY(m_finder->Edit1->hasFocus());
     announced.clear();
-    QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
+    QSignalSpy rowsIn(m_finder.get(), &AcronymFinder::rowsIn);
     if (!held) {
-        m_lookup->FillGrid(rows, true);
+        m_finder->FillGrid(rows, true);
         QVERIFY(rowsIn.wait(HangGuardMilliseconds));
     }
     sendKeysToTheFocus(held ? keys.mid(6) : keys);
     if (held) {
-        m_lookup->FillGrid(rows, true);
+        m_finder->FillGrid(rows, true);
         QVERIFY(rowsIn.wait(HangGuardMilliseconds));
     }
     QCOMPARE(announced, told);

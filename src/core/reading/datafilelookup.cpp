@@ -167,7 +167,7 @@ QString dataFileReport(const QDateTime &lastWritten, const QLocale &locale)
            + locale.toString(lastWritten.date(), shortDateFormat(locale));
 }
 
-QString whereTheListIs(const DataFileLookUp &found)
+QString whereTheListIs(const ListsFound &found)
 {
     if (found.entry.present) {
         QStringList lines;
@@ -214,7 +214,7 @@ QString listsReport(const QList<ListReport> &lists, const QLocale &locale)
     return lines.join(u'\n');
 }
 
-bool anyListMissing(const DataFileLookUp &found)
+bool anyListMissing(const ListsFound &found)
 {
     return std::any_of(found.lists.begin(), found.lists.end(),
                        [](const ListEntry &list) { return !list.entry.present; });

@@ -62,7 +62,7 @@ struct DataFileEntry
 
 DataFileEntry entryOf(const ReadOnlyFile &file);
 
-// A list of the look-up, whether it is there, and when it was last written.
+// A list found, whether it is there, and when it was last written.
 struct ListEntry
 {
     QString path;
@@ -72,7 +72,7 @@ struct ListEntry
 // Where the data file is and whether it is there, with the time it was last written: the first of
 // the lists that is there, or the one beside the executable when none is; the folders it was
 // looked for in, in order; and every list, in the order they show (see listPaths()).
-struct DataFileLookUp
+struct ListsFound
 {
     QString path;
     DataFileEntry entry;
@@ -83,9 +83,9 @@ struct DataFileLookUp
 // The lists' paths, a line each (or, for a list that is not there, that it is missing), or, when
 // none is there, the folders looked in for one, a line each, and the named lists that are
 // missing; with the system's delimiters.
-QString whereTheListIs(const DataFileLookUp &found);
+QString whereTheListIs(const ListsFound &found);
 
-// What the read of a list of the look-up came to: the rows it gave, or why it gave none (it is
+// What the read of a list found came to: the rows it gave, or why it gave none (it is
 // missing, or the error of its read).
 struct ListReport
 {
@@ -98,10 +98,10 @@ struct ListReport
 // The report of a list that is not there.
 ListReport missingListReport(const ListEntry &list);
 
-// Whether a list of the reports gave no rows for an error, or is missing; and whether a list of
-// the look-up is not there.
+// Whether a list of the reports gave no rows for an error, or is missing; and whether a list found
+// is not there.
 bool anyListMissing(const QList<ListReport> &lists);
-bool anyListMissing(const DataFileLookUp &found);
+bool anyListMissing(const ListsFound &found);
 
 // The status panel's report on the lists: the date the first list was last written (see
 // dataFileReport()), and that a list is missing when one is.

@@ -39,9 +39,9 @@ DataFileReader::Settings DataFileReader::forProgram(const QString &executablePat
 
 DataFileReader::DataFileReader(Settings settings) : m_settings(std::move(settings)) { }
 
-DataFileLookUp DataFileReader::lookUp()
+ListsFound DataFileReader::findLists()
 {
-    DataFileLookUp found;
+    ListsFound found;
     found.path = dataFilePath(m_settings.executablePath);
     found.folders = dataFileFolders(m_settings.executablePath, m_settings.genericDataFolders);
     m_files.clear();
@@ -89,7 +89,7 @@ FirstLines DataFileReader::firstLines()
     return lines;
 }
 
-// A list over the line limit is told from the count of its lines, before any line has its entry.
+// A list over the line limit is told from the count of its lines, before any line has its head.
 // The list is read, and its lines counted as it is read, on all cores at once.
 CountedText DataFileReader::wholeText(qsizetype list, const StopFlag &stop)
 {

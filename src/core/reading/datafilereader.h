@@ -29,11 +29,11 @@ public:
 
     explicit DataFileReader(Settings settings);
 
-    DataFileLookUp lookUp() override;
+    ListsFound findLists() override;
     FirstLines firstLines() override;
     CountedText wholeText(qsizetype list, const StopFlag &stop) override;
 
-    // The files the look-up opened, one for each of its lists, for a front end that reads their
+    // The files findLists() opened, one for each of its lists, for a front end that reads their
     // lines as it wants them (see readPickedLines()).
     const std::vector<ReadOnlyFile> &files() const { return m_files; }
     qsizetype lineLimit() const { return m_settings.lineLimit; }

@@ -213,7 +213,7 @@ void CountedText::takeCounts(const std::vector<PieceCount> &pieces, int parts)
 
 // The second pass over one part: indexes each line that starts in it, from its first line's index
 // on, up to the limit. A line's ";" may lie in the parts after its own.
-class LineList::PartEntries
+class LineList::PartHeads
 {
 public:
     struct Result
@@ -223,8 +223,8 @@ public:
         bool stopped = false;
     };
 
-    PartEntries(const char *text, qsizetype textEnd, Line *entries, qsizetype lineLimit)
-        : m_text(text), m_textEnd(textEnd), m_entries(entries), m_lineLimit(lineLimit)
+    PartHeads(const char *text, qsizetype textEnd, Line *heads, qsizetype lineLimit)
+        : m_text(text), m_textEnd(textEnd), m_heads(heads), m_lineLimit(lineLimit)
     { }
 
     // The part from `start` to `end` whose first line is `index`; the first part's first line
@@ -233,7 +233,7 @@ public:
                  const StopFlag &stop) const;
 
 private:
-    Line entryOf(qsizetype start, bool holdsSeparator) const
+    Line headOf(qsizetype start, bool holdsSeparator) const
     {
         const char second = start + 1 < m_textEnd ? capital(m_text[start + 1]) : '\0';
         return Line::of(start, capital(m_text[start]), second, holdsSeparator);
@@ -242,13 +242,13 @@ private:
 
     const char *m_text;
     qsizetype m_textEnd;
-    Line *m_entries;
+    Line *m_heads;
     qsizetype m_lineLimit;
 };
 
 // The line met last is open until the next one starts: only then is it known whether it holds a
 // ";". The state lives in locals, so that it stays in registers.
-LineList::PartEntries::Result LineList::PartEntries::index(qsizetype start, qsizetype end,
+LineList::PartHeads::Result LineList::PartHeads::index(qsizetype start, qsizetype end,
                                                            qsizetype index, qsizetype begin,
                                                            const StopFlag &stop) const
 {
@@ -266,7 +266,7 @@ LineList::PartEntries::Result LineList::PartEntries::index(qsizetype start, qsiz
     };
     const auto closeLine = [&](bool holdsSeparator) {
         if (openStart >= 0)
-            m_entries[index++] = entryOf(openStart, openHoldsSeparator || holdsSeparator);
+            m_heads[index++] = headOf(openStart, openHoldsSeparator || holdsSeparator);
         openStart = -1;
     };
     if (start == 0 && begin < m_textEnd && !openLine(begin))
@@ -296,7 +296,7 @@ LineList::PartEntries::Result LineList::PartEntries::index(qsizetype start, qsiz
 }
 
 // Whether the line that runs on past a part's end holds a ";" before its line end.
-bool LineList::PartEntries::continuesWithSeparator(qsizetype from) const
+bool LineList::PartHeads::continuesWithSeparator(qsizetype from) const
 {
     if (from >= m_textEnd || m_text[from - 1] == '\r' || m_text[from - 1] == '\n')
         return false;
@@ -322,17 +322,17 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const StopFlag &stop)
         firstIndexes.push_back(linesBefore);
         linesBefore += part.lines;
     }
-    std::vector<PartEntries::Result> results(parts.size());
+    std::vector<PartHeads::Result> results(parts.size());
     runInParallel(int(parts.size()), [&](int part) {
         if (firstIndexes[part] > lineLimit)
             return;
-        prefaultEntriesOf(firstIndexes[part], parts[part].lines);
+        prefaultHeadsOf(firstIndexes[part], parts[part].lines);
         const qsizetype end = size_t(part + 1) < parts.size() ? parts[part + 1].start : m_textEnd;
-        const PartEntries entries(m_text.data(), m_textEnd, m_lines.data(), lineLimit);
-        results[part] = entries.index(parts[part].start, std::min(end, m_textEnd),
+        const PartHeads heads(m_text.data(), m_textEnd, m_lines.data(), lineLimit);
+        results[part] = heads.index(parts[part].start, std::min(end, m_textEnd),
                                       firstIndexes[part], text.m_layout.begin, stop);
     });
-    for (const PartEntries::Result &result : results) {
+    for (const PartHeads::Result &result : results) {
         if (result.stopped) {
             *this = LineList();
             return;
@@ -342,9 +342,9 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const StopFlag &stop)
     }
 }
 
-// The entries of the lines from `first` on, up to the list's end: a part prefaults its own before
+// The heads of the lines from `first` on, up to the list's end: a part prefaults its own before
 // it indexes its lines.
-void LineList::prefaultEntriesOf(qsizetype first, qsizetype count) const
+void LineList::prefaultHeadsOf(qsizetype first, qsizetype count) const
 {
     const qsizetype kept = std::min(count, qsizetype(m_lines.size()) - first);
     if (kept > 0)

@@ -109,8 +109,8 @@ private:
 };
 
 // The lines of a text, in order, duplicates kept. The text is kept once, as it was read, and each
-// line is read in place, so a list of a million lines costs 8 bytes a line beyond the text: the
-// line's entry, where it starts, its first two bytes and whether it holds a ";", made while the
+// line is read in place, so a list of a million lines costs 8 bytes a line beyond the text, its
+// head: where the line starts, its first two bytes and whether it holds a ";", made while the
 // lines are split so that reading a line's cells, or searching the lines, needs no second pass
 // over the text.
 //
@@ -155,8 +155,8 @@ public:
     };
 
     // The first line from `from` up to `to`, not included, for which `matches(head, index)` holds,
-    // or -1. Goes through the entries in order without reading the text, so a call that looks at
-    // the text only when the head promises a match costs little more than a pass over the entries.
+    // or -1. Goes through the heads in order without reading the text, so a call that looks at
+    // the text only when the head promises a match costs little more than a pass over the heads.
     template<typename Matches>
     qsizetype findLine(qsizetype from, qsizetype to, Matches matches) const
     {
@@ -175,7 +175,7 @@ public:
     TextEncoding encoding() const { return m_encoding; }
 
 private:
-    // A line's entry in one word: where it starts (bits 0 to 46, so texts up to 128 TiB), its first
+    // A line's head in one word: where it starts (bits 0 to 46, so texts up to 128 TiB), its first
     // two bytes as capitals (bits 47 to 62) and whether it holds a ";" (bit 63).
     struct Line
     {
@@ -199,12 +199,12 @@ private:
     };
     static_assert(sizeof(Line) == 8);
 
-    class PartEntries;
+    class PartHeads;
 
     const Line &line(qsizetype index) const { return m_lines.data()[index]; }
     // The line that the byte at `offset` of the text lies in, or -1 before the first line.
     qsizetype lineHolding(qsizetype offset) const;
-    void prefaultEntriesOf(qsizetype first, qsizetype count) const;
+    void prefaultHeadsOf(qsizetype first, qsizetype count) const;
 
     ByteBlock m_text;
     qsizetype m_textEnd = 0;

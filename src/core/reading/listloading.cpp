@@ -80,7 +80,7 @@ void ListLoading::read(Shared &shared)
     ListReader &reader = *shared.reader;
     QString path;
     try {
-        const DataFileLookUp found = reader.lookUp();
+        const ListsFound found = reader.findLists();
         path = found.path;
         // A list whose first lines cannot be read is still reported as found.
         std::optional<FirstLines> first;
@@ -94,7 +94,7 @@ void ListLoading::read(Shared &shared)
             return;
         shared.hand([found](ListLoading &loading) {
             loading.m_listPath = found.path;
-            emit loading.lookedUp(found);
+            emit loading.listsFound(found);
         });
         if (firstError)
             std::rethrow_exception(firstError);
@@ -131,7 +131,7 @@ static std::exception_ptr listError(const std::exception_ptr &error, const QStri
 
 // Each list that is there in turn, its rows after those of the lists before it. One that cannot
 // be read is reported, and the others read; when none can be, that is the loading's failure.
-void ListLoading::readLists(Shared &shared, const DataFileLookUp &found)
+void ListLoading::readLists(Shared &shared, const ListsFound &found)
 {
     CellTable rows;
     QList<ListReport> reports;

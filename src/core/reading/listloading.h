@@ -12,19 +12,19 @@
 //
 // 1. The GUI thread makes the loading right after the application object. The loading starts one
 //    reading thread and returns, and the GUI thread makes the window meanwhile.
-// 2. The reading thread looks the lists up and reads the first list's first rows, from its file's
+// 2. The reading thread finds the lists and reads the first list's first rows, from its file's
 //    first 64 KiB. Longer lists, or several, it reads whole once the window is first exposed
 //    (windowShown()), one list after another: the file read into fresh memory and its lines
 //    counted as it is read, then the lines indexed, each of the two in parts at once, one a core
 //    that the program may use (see runInParallel(), whose threads end with each part). The
 //    reading threads run below the windows' priority.
 // 3. Each result goes to the GUI thread once, as soon as it is there, and the loading emits it
-//    there: lookedUp(), firstRowsRead(), then for each list linesCounted() and allRowsRead() with
+//    there: listsFound(), firstRowsRead(), then for each list linesCounted() and allRowsRead() with
 //    the rows of the lists so far, and listsRead() once each list is read or has failed; or
 //    failed() with the error that ended the read, or that kept every list out. The reading thread
-//    hands nothing over before the window's first exposure: the look-up and the first rows, read
-//    while the window is made, are emitted right after the window's first paint, and so is an error
-//    then, so that nothing of the list holds that paint up. Nothing goes back to the reading
+//    hands nothing over before the window's first exposure: the lists found and the first rows,
+//    read while the window is made, are emitted right after the window's first paint, and so is an
+//    error then, so that nothing of the list holds that paint up. Nothing goes back to the reading
 //    thread.
 // 4. A stop (stop(), ranOutOfMemory(), or the loading's end) sets the one flag that every step of
 //    the read looks at: the read gives up soon, and nothing of the read's is emitted any more.
@@ -50,7 +50,7 @@ public:
     void ranOutOfMemory();
 
 signals:
-    void lookedUp(const DataFileLookUp &found);
+    void listsFound(const ListsFound &found);
     // The list's first rows, and whether they are all its rows; when they are not, the count of
     // its lines follows, and then all of its rows.
     void firstRowsRead(const CellTable &rows, bool areAll);
@@ -72,12 +72,12 @@ private:
 
     static void read(Shared &shared);
     static void fail(Shared &shared, const QString &message);
-    static void readLists(Shared &shared, const DataFileLookUp &found);
+    static void readLists(Shared &shared, const ListsFound &found);
     static CellTable readList(Shared &shared, qsizetype list, qsizetype rowsBefore);
     void take(const Emission &emission);
 
     std::shared_ptr<Shared> m_shared;
     bool m_readsOnItsOwnThread = false;
-    // The list's path, once its look-up has been emitted.
+    // The first list's path, once the lists found have been emitted.
     QString m_listPath;
 };

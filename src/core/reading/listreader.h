@@ -20,11 +20,11 @@ public:
     virtual ~ListReader() = default;
 
     // Where the lists are, or where they were looked for when there is none.
-    virtual DataFileLookUp lookUp() = 0;
+    virtual ListsFound findLists() = 0;
     // Of the first list that is there, quickly read; when none is, the lines that say so. All the
     // rows only when there is no other list.
     virtual FirstLines firstLines() = 0;
-    // The list that is there at `list` of the look-up's lists. Raises AppError too when the lines
+    // The list that is there at `list` of the lists found. Raises AppError too when the lines
     // of the lists read so far and this one's are more than the limit. Once the stop is set,
     // gives up soon and gives back anything: it is not used.
     virtual CountedText wholeText(qsizetype list, const StopFlag &stop) = 0;

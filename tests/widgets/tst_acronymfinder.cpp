@@ -6,7 +6,7 @@
 #include "hangguard.h"
 #include "numberedlines.h"
 #include "searchcases.h"
-#include "widgets/acronymlookup.h"
+#include "widgets/acronymfinder.h"
 #include "widgets/firstexposure.h"
 #include "widgets/stringgrid.h"
 
@@ -47,7 +47,7 @@ char *toString(const Outcome &outcome)
 }
 QT_END_NAMESPACE
 
-class AcronymLookupTest : public QObject
+class AcronymFinderTest : public QObject
 {
     Q_OBJECT
 
@@ -93,7 +93,7 @@ private:
     void clickRow(int row, Qt::MouseButton button, bool twice = false);
     Outcome outcome() const;
 
-    std::unique_ptr<AcronymLookup> m_lookup;
+    std::unique_ptr<AcronymFinder> m_finder;
     // The rows that come in once the test lets them.
     CellTable m_heldRows;
     QWindow *m_window = nullptr;
@@ -102,40 +102,40 @@ private:
 };
 
 // The list's rows come when the test lets them in, all at once.
-void AcronymLookupTest::openLookupWithTheRowsHeldBack(const QByteArray &list)
+void AcronymFinderTest::openLookupWithTheRowsHeldBack(const QByteArray &list)
 {
-    m_lookup = std::make_unique<AcronymLookup>();
-    m_lookup->resize(550, 300);
+    m_finder = std::make_unique<AcronymFinder>();
+    m_finder->resize(550, 300);
     m_heldRows = CellTable(LineList(list));
-    m_lookup->show();
-    QApplication::setActiveWindow(m_lookup.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_lookup.get(), HangGuardMilliseconds));
-    m_window = m_lookup->windowHandle();
-    m_edit = m_lookup->Edit1;
-    m_grid = m_lookup->SG;
+    m_finder->show();
+    QApplication::setActiveWindow(m_finder.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_finder.get(), HangGuardMilliseconds));
+    m_window = m_finder->windowHandle();
+    m_edit = m_finder->Edit1;
+    m_grid = m_finder->SG;
     QVERIFY(m_edit->hasFocus());
 }
 
-void AcronymLookupTest::letTheRowsIn()
+void AcronymFinderTest::letTheRowsIn()
 {
-    QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
-    m_lookup->FillGrid(m_heldRows, true);
+    QSignalSpy rowsIn(m_finder.get(), &AcronymFinder::rowsIn);
+    m_finder->FillGrid(m_heldRows, true);
     QVERIFY(rowsIn.wait(HangGuardMilliseconds));
 }
 
-void AcronymLookupTest::openLookup(const QByteArray &list)
+void AcronymFinderTest::openLookup(const QByteArray &list)
 {
     openLookupWithTheRowsHeldBack(list);
     letTheRowsIn();
 }
 
-void AcronymLookupTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+void AcronymFinderTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(m_edit, key, modifiers);
 }
 
 // Types text into the search box a character at a time, letters beyond ASCII included.
-void AcronymLookupTest::type(const QString &text)
+void AcronymFinderTest::type(const QString &text)
 {
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -143,13 +143,13 @@ void AcronymLookupTest::type(const QString &text)
     }
 }
 
-void AcronymLookupTest::cleanup()
+void AcronymFinderTest::cleanup()
 {
-    m_lookup.reset();
+    m_finder.reset();
     m_heldRows = {};
 }
 
-void AcronymLookupTest::entersSearchTextInCapitals()
+void AcronymFinderTest::entersSearchTextInCapitals()
 {
     openLookup("NASA;x\r\n");
     type("nsa");
@@ -164,7 +164,7 @@ void AcronymLookupTest::entersSearchTextInCapitals()
     QCOMPARE(m_edit->cursorPosition(), 5);
 }
 
-void AcronymLookupTest::enterSelectsTheNextMatchingRow_data()
+void AcronymFinderTest::enterSelectsTheNextMatchingRow_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("startRow");
@@ -201,7 +201,7 @@ void AcronymLookupTest::enterSelectsTheNextMatchingRow_data()
             << QByteArray("X;a\r\n\x1A;b\r\n\xC9;c\r\n") << 0 << u"Ω"_s << Rows{0};
 }
 
-void AcronymLookupTest::enterSelectsTheNextMatchingRow()
+void AcronymFinderTest::enterSelectsTheNextMatchingRow()
 {
     QFETCH(QByteArray, data);
     QFETCH(int, startRow);
@@ -217,13 +217,13 @@ void AcronymLookupTest::enterSelectsTheNextMatchingRow()
     QVERIFY(m_edit->hasFocus());
 }
 
-void AcronymLookupTest::enterVisitsTheRowsTheTextMatches_data()
+void AcronymFinderTest::enterVisitsTheRowsTheTextMatches_data()
 {
     SearchCases::addCases();
 }
 
 // From a row that matches nothing, Enter after Enter until a row comes again: the rows visited.
-void AcronymLookupTest::enterVisitsTheRowsTheTextMatches()
+void AcronymFinderTest::enterVisitsTheRowsTheTextMatches()
 {
     QFETCH(QString, text);
     QFETCH(SearchCases::Rows, boxRows);
@@ -242,7 +242,7 @@ void AcronymLookupTest::enterVisitsTheRowsTheTextMatches()
     QCOMPARE(visited, boxRows);
 }
 
-void AcronymLookupTest::keypadEnterSearchesToo()
+void AcronymFinderTest::keypadEnterSearchesToo()
 {
     openLookup("NASA;a\r\nUN;b\r\nNATO;c\r\n");
     type("NA");
@@ -251,7 +251,7 @@ void AcronymLookupTest::keypadEnterSearchesToo()
     QVERIFY(m_edit->hasFocus());
 }
 
-void AcronymLookupTest::searchesOnFromARowClickedInTheGrid()
+void AcronymFinderTest::searchesOnFromARowClickedInTheGrid()
 {
     openLookup("NASA;a\r\nNATO;b\r\nNAB;c\r\nUN;d\r\n");
     const QRect nab = m_grid->visualRect(m_grid->model()->index(2, 1));
@@ -262,7 +262,7 @@ void AcronymLookupTest::searchesOnFromARowClickedInTheGrid()
     QCOMPARE(m_grid->selectedRow(), 0);
 }
 
-void AcronymLookupTest::keysMoveTheSelection_data()
+void AcronymFinderTest::keysMoveTheSelection_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<Qt::Key>("key");
@@ -276,7 +276,7 @@ void AcronymLookupTest::keysMoveTheSelection_data()
     QTest::newRow("Page Up near the top") << 10 << Qt::Key_PageUp << 0;
 }
 
-void AcronymLookupTest::keysMoveTheSelection()
+void AcronymFinderTest::keysMoveTheSelection()
 {
     QFETCH(int, from);
     QFETCH(Qt::Key, key);
@@ -290,7 +290,7 @@ void AcronymLookupTest::keysMoveTheSelection()
     QVERIFY(m_edit->hasFocus());
 }
 
-void AcronymLookupTest::pageDownKeepsTheLastVisibleRowInView()
+void AcronymFinderTest::pageDownKeepsTheLastVisibleRowInView()
 {
     openLookup(numberedLines(100));
     m_grid->setFixedHeight(14 * 18 + 5 + 2 * m_grid->frameWidth());
@@ -303,7 +303,7 @@ void AcronymLookupTest::pageDownKeepsTheLastVisibleRowInView()
     QCOMPARE(m_grid->topRow(), 13);
 }
 
-void AcronymLookupTest::keysLeaveTheTextCursorAlone_data()
+void AcronymFinderTest::keysLeaveTheTextCursorAlone_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -318,7 +318,7 @@ void AcronymLookupTest::keysLeaveTheTextCursorAlone_data()
     QTest::newRow("Page Down") << Qt::Key_PageDown << Qt::KeyboardModifiers() << 5 + 13;
 }
 
-void AcronymLookupTest::keysLeaveTheTextCursorAlone()
+void AcronymFinderTest::keysLeaveTheTextCursorAlone()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
@@ -338,7 +338,7 @@ void AcronymLookupTest::keysLeaveTheTextCursorAlone()
     QVERIFY(m_edit->hasFocus());
 }
 
-void AcronymLookupTest::typingInTheGridGoesToTheSearchBox()
+void AcronymFinderTest::typingInTheGridGoesToTheSearchBox()
 {
     openLookup("NASA;a\r\nUN;b\r\nNATO;c\r\n");
     m_grid->setFocus();
@@ -356,7 +356,7 @@ void AcronymLookupTest::typingInTheGridGoesToTheSearchBox()
     QCOMPARE(m_edit->text(), "NA");
 }
 
-void AcronymLookupTest::copyInTheSearchBoxCopiesItsText()
+void AcronymFinderTest::copyInTheSearchBoxCopiesItsText()
 {
     openLookup("NASA;a\r\nUN;b\r\n");
     type("nas");
@@ -366,7 +366,7 @@ void AcronymLookupTest::copyInTheSearchBoxCopiesItsText()
     QCOMPARE(QApplication::clipboard()->text(), "NAS");
 }
 
-void AcronymLookupTest::keysTakeTheFocusToTheSearchBox_data()
+void AcronymFinderTest::keysTakeTheFocusToTheSearchBox_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("keys");
@@ -412,7 +412,7 @@ void AcronymLookupTest::keysTakeTheFocusToTheSearchBox_data()
 }
 
 // The search box holds XM, its text cursor at the end, when the keys come.
-void AcronymLookupTest::keysTakeTheFocusToTheSearchBox()
+void AcronymFinderTest::keysTakeTheFocusToTheSearchBox()
 {
     QFETCH(QString, focus);
     QFETCH(QString, keys);
@@ -420,7 +420,7 @@ void AcronymLookupTest::keysTakeTheFocusToTheSearchBox()
     QFETCH(QString, textAfter);
     openLookup("NASA;a\r\nUN;b\r\n");
     type("xm");
-    m_lookup->findChild<QWidget *>(focus)->setFocus();
+    m_finder->findChild<QWidget *>(focus)->setFocus();
     sendKeysToTheFocus(keys);
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
     QCOMPARE(m_edit->text(), textAfter);
@@ -434,7 +434,7 @@ static QByteArray listOfThreeNas()
     return numberedLines(RowCount, {{3, "NA3"}, {120, "NAT120"}, {280, "NA280"}});
 }
 
-void AcronymLookupTest::keysWhileTheRowsLoadActAsWithTheRowsIn_data()
+void AcronymFinderTest::keysWhileTheRowsLoadActAsWithTheRowsIn_data()
 {
     QTest::addColumn<QString>("sequence");
 
@@ -455,7 +455,7 @@ void AcronymLookupTest::keysWhileTheRowsLoadActAsWithTheRowsIn_data()
     QTest::newRow("a search") << "Down, search na, Return";
 }
 
-void AcronymLookupTest::keysWhileTheRowsLoadActAsWithTheRowsIn()
+void AcronymFinderTest::keysWhileTheRowsLoadActAsWithTheRowsIn()
 {
     QFETCH(QString, sequence);
     const Outcome withRowsIn = outcomeOf(sequence, false);
@@ -463,7 +463,7 @@ void AcronymLookupTest::keysWhileTheRowsLoadActAsWithTheRowsIn()
     QCOMPARE(held, withRowsIn);
 }
 
-Outcome AcronymLookupTest::outcomeOf(const QString &sequence, bool rowsHeldBack)
+Outcome AcronymFinderTest::outcomeOf(const QString &sequence, bool rowsHeldBack)
 {
     openLookupWithTheRowsHeldBack(listOfThreeNas());
     if (!rowsHeldBack)
@@ -473,21 +473,21 @@ Outcome AcronymLookupTest::outcomeOf(const QString &sequence, bool rowsHeldBack)
     if (rowsHeldBack)
         letTheRowsIn();
     const Outcome result = outcome();
-    m_lookup.reset();
+    m_finder.reset();
     return result;
 }
 
 // A step: "type TEXT", or a key as QKeySequence names it, sent to the window; or what the desktop
 // asks: "chosen ROW ACRONYM MEANING" or "search TEXT".
-void AcronymLookupTest::sendToTheWindow(const QString &step)
+void AcronymFinderTest::sendToTheWindow(const QString &step)
 {
     if (step.startsWith("chosen ")) {
         const QStringList chosen = step.split(u' ');
-        m_lookup->showChosenRow({chosen[1].toInt(), chosen[2], chosen.mid(3).join(u' ')});
+        m_finder->showChosenRow({chosen[1].toInt(), chosen[2], chosen.mid(3).join(u' ')});
         return;
     }
     if (step.startsWith("search ")) {
-        m_lookup->searchFromTheTop(step.mid(7));
+        m_finder->searchFromTheTop(step.mid(7));
         return;
     }
     if (step.startsWith("type ")) {
@@ -500,14 +500,14 @@ void AcronymLookupTest::sendToTheWindow(const QString &step)
     QTest::keyClick(m_window, key.key(), key.keyboardModifiers());
 }
 
-Outcome AcronymLookupTest::outcome() const
+Outcome AcronymFinderTest::outcome() const
 {
-    const QWidget *focus = m_lookup->focusWidget();
+    const QWidget *focus = m_finder->focusWidget();
     return {m_grid->selectedRow(), m_grid->topRow(), m_edit->text(),
             focus ? focus->objectName() : QString()};
 }
 
-void AcronymLookupTest::typingActsAtOnceWhileTheRowsLoad()
+void AcronymFinderTest::typingActsAtOnceWhileTheRowsLoad()
 {
     openLookupWithTheRowsHeldBack(listOfThreeNas());
     for (const char *step : {"type abc", "Home", "type x", "End", "Left", "Backspace", "type y"})
@@ -517,11 +517,11 @@ void AcronymLookupTest::typingActsAtOnceWhileTheRowsLoad()
 }
 
 // At the place of a row as the grid shows it.
-void AcronymLookupTest::clickRow(int row, Qt::MouseButton button, bool twice)
+void AcronymFinderTest::clickRow(int row, Qt::MouseButton button, bool twice)
 {
     const int rowHeight = GridRowHeight;
     const QPoint inGrid(m_grid->columnWidth(0) + 20, row * rowHeight + rowHeight / 2);
-    const QPoint place = m_grid->viewport()->mapTo(m_lookup.get(), inGrid);
+    const QPoint place = m_grid->viewport()->mapTo(m_finder.get(), inGrid);
     if (twice)
         QTest::mouseDClick(m_window, button, {}, place);
     else
@@ -530,13 +530,13 @@ void AcronymLookupTest::clickRow(int row, Qt::MouseButton button, bool twice)
 
 // A click, a double click, the wheel, the scroll bar, Tab, a key and a right click on the grid
 // change nothing while it is busy, and nothing of them acts later; then it works as always.
-void AcronymLookupTest::theBusyGridTakesNoInput()
+void AcronymFinderTest::theBusyGridTakesNoInput()
 {
     openLookupWithTheRowsHeldBack(listOfThreeNas());
     QCOMPARE(m_grid->cursor().shape(), Qt::BusyCursor);
     clickRow(3, Qt::LeftButton);
     clickRow(2, Qt::LeftButton, true);
-    const QPoint inGrid = m_grid->viewport()->mapTo(m_lookup.get(), QPoint(20, 20));
+    const QPoint inGrid = m_grid->viewport()->mapTo(m_finder.get(), QPoint(20, 20));
     QWheelEvent wheel(inGrid, m_window->mapToGlobal(QPointF(inGrid)), {}, QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(m_window, &wheel);
@@ -557,10 +557,10 @@ void AcronymLookupTest::theBusyGridTakesNoInput()
 }
 
 // The first rows show at once, and take no key: Enter waits for all rows.
-void AcronymLookupTest::theFirstRowsShowWhileTheOthersLoad()
+void AcronymFinderTest::theFirstRowsShowWhileTheOthersLoad()
 {
     openLookupWithTheRowsHeldBack(numberedLines(5, {{1, "NAB"}, {4, "NAC"}}));
-    m_lookup->FillGrid(CellTable(LineList(numberedLines(2, {{1, "NAB"}}))), false);
+    m_finder->FillGrid(CellTable(LineList(numberedLines(2, {{1, "NAB"}}))), false);
     QCOMPARE(m_grid->rowCount(), 2);
     QCOMPARE(m_grid->cell(0, 1), "NAB");
     QVERIFY(m_grid->isBusy());
@@ -576,21 +576,21 @@ void AcronymLookupTest::theFirstRowsShowWhileTheOthersLoad()
 
 // A list's rows show as they come, and Enter waits for those of every list: it finds the row of
 // the second list that the first list's rows alone would not.
-void AcronymLookupTest::enterWaitsForEveryList()
+void AcronymFinderTest::enterWaitsForEveryList()
 {
     openLookupWithTheRowsHeldBack(numberedLines(3));
     const CellTable first(LineList(numberedLines(3, {{1, "NAB"}})));
-    QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
+    QSignalSpy rowsIn(m_finder.get(), &AcronymFinder::rowsIn);
     QSignalSpy shown(m_grid, &StringGrid::allRowsShown);
-    m_lookup->showListRows(first);
+    m_finder->showListRows(first);
     QVERIFY(shown.wait(HangGuardMilliseconds));
     QCOMPARE(m_grid->rowCount(), 3);
     QVERIFY(m_grid->isBusy());
     type("na");
     press(Qt::Key_Return);
     press(Qt::Key_Return);
-    m_lookup->showListRows(first.followedBy(CellTable(LineList(numberedLines(2, {{0, "NAC"}})))));
-    m_lookup->allListsRead();
+    m_finder->showListRows(first.followedBy(CellTable(LineList(numberedLines(2, {{0, "NAC"}})))));
+    m_finder->allListsRead();
     QVERIFY(rowsIn.wait(HangGuardMilliseconds));
     QCOMPARE(rowsIn.size(), 1);
     QCOMPARE(m_grid->rowCount(), 5);
@@ -599,12 +599,12 @@ void AcronymLookupTest::enterWaitsForEveryList()
 }
 
 // As when a list cannot be read: the grid keeps its 5 empty rows.
-void AcronymLookupTest::theKeysActOnceALoadingEndsWithoutRows()
+void AcronymFinderTest::theKeysActOnceALoadingEndsWithoutRows()
 {
     openLookupWithTheRowsHeldBack(numberedLines(5));
     press(Qt::Key_Down);
-    QSignalSpy rowsIn(m_lookup.get(), &AcronymLookup::rowsIn);
-    m_lookup->endLoading();
+    QSignalSpy rowsIn(m_finder.get(), &AcronymFinder::rowsIn);
+    m_finder->endLoading();
     QCOMPARE(rowsIn.size(), 1);
     QCOMPARE(m_grid->rowCount(), 5);
     QCOMPARE(m_grid->cell(0, 0), "");
@@ -613,25 +613,25 @@ void AcronymLookupTest::theKeysActOnceALoadingEndsWithoutRows()
 }
 
 // Whether or not anything of the window has been painted yet.
-void AcronymLookupTest::theWindowsFirstExposureIsToldBeforeItsFirstPaint()
+void AcronymFinderTest::theWindowsFirstExposureIsToldBeforeItsFirstPaint()
 {
-    m_lookup = std::make_unique<AcronymLookup>();
-    QSignalSpy exposed(new FirstExposure(*m_lookup->SG), &FirstExposure::exposed);
-    m_lookup->SG->viewport()->setUpdatesEnabled(false);
+    m_finder = std::make_unique<AcronymFinder>();
+    QSignalSpy exposed(new FirstExposure(*m_finder->SG), &FirstExposure::exposed);
+    m_finder->SG->viewport()->setUpdatesEnabled(false);
     QCoreApplication::processEvents();
     QCOMPARE(exposed.size(), 0);
-    m_lookup->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_lookup.get(), HangGuardMilliseconds));
+    m_finder->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_finder.get(), HangGuardMilliseconds));
     QTRY_COMPARE_WITH_TIMEOUT(exposed.size(), 1, HangGuardMilliseconds);
-    m_lookup->hide();
-    m_lookup->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_lookup.get(), HangGuardMilliseconds));
+    m_finder->hide();
+    m_finder->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_finder.get(), HangGuardMilliseconds));
     QCOMPARE(exposed.size(), 1);
 }
 
 // R0 to R299, with NAT at rows 3 and 280 and NATO at 120; each row's meaning is "row" and its
 // number.
-void AcronymLookupTest::showsWhatTheDesktopChoseAsIfTyped_data()
+void AcronymFinderTest::showsWhatTheDesktopChoseAsIfTyped_data()
 {
     QTest::addColumn<QString>("sequence");
     QTest::addColumn<int>("selectedRow");
@@ -650,7 +650,7 @@ void AcronymLookupTest::showsWhatTheDesktopChoseAsIfTyped_data()
     QTest::newRow("a search of no row") << "Down, search xyz" << 1 << "XYZ";
 }
 
-void AcronymLookupTest::showsWhatTheDesktopChoseAsIfTyped()
+void AcronymFinderTest::showsWhatTheDesktopChoseAsIfTyped()
 {
     QFETCH(QString, sequence);
     QFETCH(int, selectedRow);
@@ -662,13 +662,13 @@ void AcronymLookupTest::showsWhatTheDesktopChoseAsIfTyped()
     QVERIFY(m_grid->topRow() <= selectedRow
             && selectedRow < m_grid->topRow() + m_grid->visibleRowCount());
     QCOMPARE(m_edit->text(), searchText);
-    QCOMPARE(m_lookup->focusWidget(), m_edit);
+    QCOMPARE(m_finder->focusWidget(), m_edit);
     QCOMPARE(m_edit->selectedText(), searchText);
 }
 
 // As typing could have put it in the box (see textForSearchBox()): cut to the box's length, one
 // line, no control characters.
-void AcronymLookupTest::keepsTheBoxsRulesForACallsText_data()
+void AcronymFinderTest::keepsTheBoxsRulesForACallsText_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("boxText");
@@ -681,18 +681,18 @@ void AcronymLookupTest::keepsTheBoxsRulesForACallsText_data()
                                          << "NAT" << 3;
 }
 
-void AcronymLookupTest::keepsTheBoxsRulesForACallsText()
+void AcronymFinderTest::keepsTheBoxsRulesForACallsText()
 {
     QFETCH(QString, given);
     QFETCH(QString, boxText);
     QFETCH(int, selectedRow);
     openLookup(numberedLines(5, {{2, "NA"}, {3, "NAT"}}));
-    m_lookup->searchFromTheTop(given);
+    m_finder->searchFromTheTop(given);
     QCOMPARE(m_edit->text(), boxText);
     QCOMPARE(m_grid->selectedRow(), selectedRow);
-    m_lookup->showChosenRow({3, given, "row 3"});
+    m_finder->showChosenRow({3, given, "row 3"});
     QCOMPARE(m_edit->text(), boxText);
 }
 
-QTEST_MAIN(AcronymLookupTest)
-#include "tst_acronymlookup.moc"
+QTEST_MAIN(AcronymFinderTest)
+#include "tst_acronymfinder.moc"

@@ -24,12 +24,12 @@ class QLineEdit;
 // The rows load after the box and the grid are made. Until their loading ends, the grid is busy,
 // and Enter and the keys that move the selection wait for the rows, in order, each Enter with the
 // text the box held when it was pressed; they act once the loading ends.
-class AcronymLookup : public QWidget
+class AcronymFinder : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit AcronymLookup(QWidget *parent = nullptr);
+    explicit AcronymFinder(QWidget *parent = nullptr);
 
     // The panel that holds the search box, the box, and the grid.
     QFrame *const Panel2;

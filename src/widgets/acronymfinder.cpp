@@ -1,4 +1,4 @@
-#include "widgets/acronymlookup.h"
+#include "widgets/acronymfinder.h"
 
 #include "core/acronymsearch.h"
 #include "core/gridlimits.h"
@@ -24,7 +24,7 @@ static constexpr int Edit1Height = 21;
 static constexpr int AcronymColumnWidth = 89;
 static constexpr int MeaningColumnWidth = 419;
 
-AcronymLookup::AcronymLookup(QWidget *parent)
+AcronymFinder::AcronymFinder(QWidget *parent)
     : QWidget(parent), Panel2(new QFrame(this)), Edit1(new QLineEdit(Panel2)),
       SG(new StringGrid(this)), m_announcer(new Announcer(this))
 {
@@ -33,13 +33,13 @@ AcronymLookup::AcronymLookup(QWidget *parent)
     Edit1->installEventFilter(this);
     SG->installEventFilter(this);
     SG->setBusy(true);
-    connect(SG, &StringGrid::allRowsShown, this, &AcronymLookup::rowsShown);
+    connect(SG, &StringGrid::allRowsShown, this, &AcronymFinder::rowsShown);
     addFindShortcut();
 }
 
 // The box, 21 high, fills the width of its panel, 31 high; the grid takes the rest. Neither has a
 // frame of the panel's own around it.
-void AcronymLookup::setUpParts()
+void AcronymFinder::setUpParts()
 {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFixedHeight(Panel2Height);
@@ -73,16 +73,16 @@ void AcronymLookup::setUpParts()
 }
 
 // Ctrl+F and Ctrl+L anywhere in the window.
-void AcronymLookup::addFindShortcut()
+void AcronymFinder::addFindShortcut()
 {
     auto *find = new QAction(this);
     find->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::CTRL | Qt::Key_L)});
     find->setShortcutContext(Qt::WindowShortcut);
-    connect(find, &QAction::triggered, this, &AcronymLookup::focusSearchBox);
+    connect(find, &QAction::triggered, this, &AcronymFinder::focusSearchBox);
     addAction(find);
 }
 
-void AcronymLookup::FillGrid(const CellTable &rows, bool areAll)
+void AcronymFinder::FillGrid(const CellTable &rows, bool areAll)
 {
     if (areAll) {
         m_allListsRead = true;
@@ -92,31 +92,31 @@ void AcronymLookup::FillGrid(const CellTable &rows, bool areAll)
     }
 }
 
-void AcronymLookup::showListRows(const CellTable &rows)
+void AcronymFinder::showListRows(const CellTable &rows)
 {
     SG->setCellsInSteps(rows);
 }
 
-void AcronymLookup::allListsRead()
+void AcronymFinder::allListsRead()
 {
     m_allListsRead = true;
     if (!SG->isAddingRows())
         endLoading();
 }
 
-void AcronymLookup::rowsShown()
+void AcronymFinder::rowsShown()
 {
     if (m_allListsRead)
         endLoading();
 }
 
-void AcronymLookup::expectRows(qsizetype count)
+void AcronymFinder::expectRows(qsizetype count)
 {
     SG->expectRows(int(std::min<qsizetype>(count, GridLineLimit)));
 }
 
 // The grid is busy for as long as the rows load.
-void AcronymLookup::endLoading()
+void AcronymFinder::endLoading()
 {
     if (!SG->isBusy())
         return;
@@ -126,7 +126,7 @@ void AcronymLookup::endLoading()
     emit rowsIn();
 }
 
-void AcronymLookup::whenRowsIn(std::function<void()> command)
+void AcronymFinder::whenRowsIn(std::function<void()> command)
 {
     if (SG->isBusy())
         m_waitingKeys.push_back(std::move(command));
@@ -134,7 +134,7 @@ void AcronymLookup::whenRowsIn(std::function<void()> command)
         command();
 }
 
-void AcronymLookup::focusSearchBox()
+void AcronymFinder::focusSearchBox()
 {
     Edit1->setFocus(Qt::ShortcutFocusReason);
     Edit1->selectAll();
@@ -155,7 +155,7 @@ static bool isTyping(const QKeyEvent &key)
            && !(key.modifiers() & commandModifiers);
 }
 
-bool AcronymLookup::eventFilter(QObject *watched, QEvent *event)
+bool AcronymFinder::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
@@ -177,7 +177,7 @@ bool AcronymLookup::eventFilter(QObject *watched, QEvent *event)
 
 // Moves the selection by a row or a page, within the grid; returns whether the key is kept from
 // the box.
-bool AcronymLookup::Edit1KeyDown(int key)
+bool AcronymFinder::Edit1KeyDown(int key)
 {
     const std::optional<RowStep> step = rowStepFor(key);
     if (!step)
@@ -187,19 +187,19 @@ bool AcronymLookup::Edit1KeyDown(int key)
 }
 
 // Enter searches with the text the box holds when it is pressed.
-void AcronymLookup::Edit1KeyPress(const QKeyEvent &key)
+void AcronymFinder::Edit1KeyPress(const QKeyEvent &key)
 {
     if (isEnter(key.key()) && !Edit1->text().isEmpty())
         whenRowsIn([this, searchText = Edit1->text()] { FindNext(searchText); });
 }
 
-void AcronymLookup::stepSelectedRow(RowStep step)
+void AcronymFinder::stepSelectedRow(RowStep step)
 {
     selectRowFromTheSearchBox(
             steppedRow(step, SG->selectedRow(), SG->rowCount(), SG->visibleRowCount()));
 }
 
-void AcronymLookup::FindNext(const QString &searchText)
+void AcronymFinder::FindNext(const QString &searchText)
 {
     const AcronymSearch search(SG->cells(), searchText);
     const auto findIn = [&](int from, int to) { return search.findRow(from, to); };
@@ -209,7 +209,7 @@ void AcronymLookup::FindNext(const QString &searchText)
 
 // The text goes into the box at once, as typing does while the rows load; the row is selected
 // once they are in.
-void AcronymLookup::showChosenRow(const ChosenRow &chosen)
+void AcronymFinder::showChosenRow(const ChosenRow &chosen)
 {
     putInTheSearchBox(chosen.acronym);
     whenRowsIn([this, chosen] {
@@ -218,7 +218,7 @@ void AcronymLookup::showChosenRow(const ChosenRow &chosen)
     });
 }
 
-void AcronymLookup::searchFromTheTop(const QString &text)
+void AcronymFinder::searchFromTheTop(const QString &text)
 {
     putInTheSearchBox(text);
     whenRowsIn([this, searchText = Edit1->text()] {
@@ -228,7 +228,7 @@ void AcronymLookup::searchFromTheTop(const QString &text)
     });
 }
 
-void AcronymLookup::lookUpSelection(const QString &selected)
+void AcronymFinder::lookUpSelection(const QString &selected)
 {
     const QString acronym = acronymOfSelection(selected, Edit1->maxLength());
     if (acronym.isEmpty())
@@ -238,14 +238,14 @@ void AcronymLookup::lookUpSelection(const QString &selected)
 }
 
 // The box holds the text as typing could have put it there, and has the focus.
-void AcronymLookup::putInTheSearchBox(const QString &text)
+void AcronymFinder::putInTheSearchBox(const QString &text)
 {
     Edit1->setText(textForSearchBox(text, Edit1->maxLength()));
     focusSearchBox();
 }
 
 // A screen reader says the row that a key in the box selects, while the focus stays in the box.
-void AcronymLookup::selectRowFromTheSearchBox(int row)
+void AcronymFinder::selectRowFromTheSearchBox(int row)
 {
     const int before = SG->selectedRow();
     SG->setSelectedRow(row);
