@@ -249,8 +249,8 @@ private:
 // The line met last is open until the next one starts: only then is it known whether it holds a
 // ";". The state lives in locals, so that it stays in registers.
 LineList::PartHeads::Result LineList::PartHeads::index(qsizetype start, qsizetype end,
-                                                           qsizetype index, qsizetype begin,
-                                                           const StopFlag &stop) const
+                                                       qsizetype index, qsizetype begin,
+                                                       const StopFlag &stop) const
 {
     Result result;
     qsizetype openStart = -1;
@@ -329,8 +329,8 @@ LineList::LineList(CountedText text, qsizetype lineLimit, const StopFlag &stop)
         prefaultHeadsOf(firstIndexes[part], parts[part].lines);
         const qsizetype end = size_t(part + 1) < parts.size() ? parts[part + 1].start : m_textEnd;
         const PartHeads heads(m_text.data(), m_textEnd, m_lines.data(), lineLimit);
-        results[part] = heads.index(parts[part].start, std::min(end, m_textEnd),
-                                      firstIndexes[part], text.m_layout.begin, stop);
+        results[part] = heads.index(parts[part].start, std::min(end, m_textEnd), firstIndexes[part],
+                                    text.m_layout.begin, stop);
     });
     for (const PartHeads::Result &result : results) {
         if (result.stopped) {
