@@ -69,13 +69,11 @@ void TFormMain::answerTheDesktop(DesktopApplication &desktop)
                 bringForward(this, action);
                 finder->showChosenRow(row);
             });
-    const auto lookUpSelection = [this, finder](const UserAction &action) {
-        ::showWithTheSelection(
-                this, [this, action] { bringForward(this, action); },
-                [finder](const QString &selected) { finder->lookUpSelection(selected); });
+    const auto lookUpForAction = [this](const UserAction &action) {
+        lookUpSelection([this, action] { bringForward(this, action); });
     };
-    connect(&desktop, &DesktopApplication::selectionLookUpAsked, this, lookUpSelection);
-    connect(new SelectionKey(this), &SelectionKey::pressed, this, lookUpSelection);
+    connect(&desktop, &DesktopApplication::selectionLookUpAsked, this, lookUpForAction);
+    connect(new SelectionKey(this), &SelectionKey::pressed, this, lookUpForAction);
     connect(&desktop, &DesktopApplication::searchAsked, this,
             [this, finder](const QString &text, const UserAction &action) {
                 bringForward(this, action);
@@ -85,9 +83,14 @@ void TFormMain::answerTheDesktop(DesktopApplication &desktop)
 
 void TFormMain::showWithTheSelection()
 {
-    ::showWithTheSelection(
-            this, [this] { show(); },
-            [finder = ui->Finder](const QString &selected) { finder->lookUpSelection(selected); });
+    lookUpSelection([this] { show(); });
+}
+
+void TFormMain::lookUpSelection(const std::function<void()> &show)
+{
+    ::showWithTheSelection(this, show, [finder = ui->Finder](const QString &selected) {
+        finder->lookUpSelection(selected);
+    });
 }
 
 void TFormMain::LoadDataFile(const ListsFound &found)

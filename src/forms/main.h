@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class DesktopApplication;
@@ -40,6 +41,8 @@ private:
     void FormCreate(ListLoading &loading);
     void LoadDataFile(const ListsFound &found);
     void reportLists(const QList<ListReport> &lists);
+    // What the user last selected in any program, looked up once `show` has shown the window.
+    void lookUpSelection(const std::function<void()> &show);
     void addKeyShortcuts();
     TFormAbout &formAbout();
     void btnInfoClick();
